@@ -1,0 +1,18 @@
+# korva_add_test(NAME name SOURCES ... [LIBS ...] [DATABASE] [GUI])
+#   DATABASE: the test builds its own database from the template that
+#             scripts/test prepares (see tests/support/testdatabase.h).
+#   GUI:      the test shows widgets; it runs on the offscreen platform.
+function(korva_add_test)
+  cmake_parse_arguments(T "DATABASE;GUI" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+  if(T_DATABASE)
+    target_link_libraries(${T_NAME} PRIVATE korva_testsupport)
+  endif()
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  set(env "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8")
+  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+  if(T_DATABASE)
+    set_tests_properties(${T_NAME} PROPERTIES LABELS database)
+  endif()
+endfunction()
