@@ -1,0 +1,23 @@
+# korva_core_sources(file ...): adds files (relative to the calling folder) to korva_core.
+function(korva_core_sources)
+  foreach(f ${ARGN})
+    get_filename_component(abs ${f} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(GLOBAL APPEND PROPERTY KORVA_CORE_SOURCES ${abs})
+  endforeach()
+endfunction()
+
+# Called once at the top level after every subsystem folder was read.
+function(korva_core_create)
+  get_property(srcs GLOBAL PROPERTY KORVA_CORE_SOURCES)
+  if(NOT srcs)
+    return()
+  endif()
+  add_library(korva_core STATIC ${srcs})
+  target_include_directories(korva_core PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(korva_core PUBLIC
+    Qt6::Widgets Qt6::Sql Qt6::PrintSupport
+    PkgConfig::QPDF PkgConfig::XLSXWRITER ${ZINT_LIBRARY} PostgreSQL::PostgreSQL)
+  if(TARGET korva_banks)
+    target_link_libraries(korva_core PUBLIC korva_banks)
+  endif()
+endfunction()
