@@ -21,3 +21,14 @@ function(korva_core_create)
     target_link_libraries(korva_core PUBLIC korva_banks)
   endif()
 endfunction()
+
+# Translations: every translations/*.ts (one pair per subsystem, e.g.
+# framework_es.ts, framework_en.ts) is compiled and embedded under :/i18n.
+function(korva_core_translations)
+  file(GLOB ts_files ${PROJECT_SOURCE_DIR}/translations/*.ts)
+  if(NOT ts_files OR NOT TARGET korva_core)
+    return()
+  endif()
+  qt_add_lrelease(korva_core TS_FILES ${ts_files} QM_FILES_OUTPUT_VARIABLE qm_files)
+  qt_add_resources(korva_core korva_translations PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${qm_files})
+endfunction()
