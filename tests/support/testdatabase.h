@@ -2,6 +2,8 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QVariant>
 
 // A database of its own for one test, copied from the template that
 // scripts/test builds (schema, routines, fixtures). Dropped on destruction.
