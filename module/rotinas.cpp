@@ -3,6 +3,8 @@
 #include "module/databaseerror.h"
 #include "module/datamodule.h"
 
+#include "framework/ui/messagebox.h"
+
 #include <QCoreApplication>
 #include <QMetaType>
 #include <QRegularExpression>
@@ -163,4 +165,29 @@ void InsereClausulaIn(int chave, const QVariant& dado)
     q.bindValue(":chave", chave);
     q.bindValue(":dados", text);
     execOrThrow(q);
+}
+
+bool BoletoHomologado(const QString& conta, bool mostraMensagem, double especieCobranca,
+                      double sequencialContaCorrente)
+{
+    QSqlQuery q = newQuery();
+    q.prepare("SELECT hb.versao_patch, coalesce(hb.homologado, 0) AS homologado, hb.chave_boleto "
+              "FROM korva_fin.homologacao_boleto hb "
+              "WHERE hb.id_especie_cobranca = :especie AND hb.sequencial_conta_corrente = :conta");
+    q.bindValue(":especie", especieCobranca);
+    q.bindValue(":conta", sequencialContaCorrente);
+    execOrThrow(q);
+    if (q.next())
+        return true;
+    if (mostraMensagem) {
+        // No version text is known to the module, so its placeholder goes empty.
+        QString text = QCoreApplication::translate("Rotinas",
+                           "ATENÇÃO: Não está homologada a impressão de boleto para a conta %1, "
+                           "espécie de cobrança %2 #VERSAO_SISTEMA e não será possível a emissão "
+                           "do boleto, por favor, contacte o administrador do sistema!")
+                           .arg(conta, QString::number(qint64(especieCobranca)).rightJustified(5, '0'));
+        text.replace("#VERSAO_SISTEMA", QString());
+        ShowWarning(text, QCoreApplication::translate("Rotinas", ".:: Advertência ::."));
+    }
+    return false;
 }
