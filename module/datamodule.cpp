@@ -1,7 +1,9 @@
 #include "module/datamodule.h"
 
 #include "module/connectionsettings.h"
+#include "module/databaseerror.h"
 #include "module/gridlocalizer.h"
+#include "module/sessionhandover.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,12 +36,6 @@ QString qtLanguageSuffix(int language)
 {
     const QString own = languageSuffix(language);
     return own.isEmpty() ? QStringLiteral("pt_BR") : own;
-}
-
-void execOrThrow(QSqlQuery& q)
-{
-    if (!q.exec())
-        throw std::runtime_error(q.lastError().text().toStdString());
 }
 
 } // namespace
@@ -98,11 +94,7 @@ void TDataModule_Library::release()
 
 QString TDataModule_Library::param(const QString& name) const
 {
-    const QString prefix = name + '=';
-    for (const QString& line : m_params)
-        if (line.startsWith(prefix, Qt::CaseInsensitive))
-            return line.mid(prefix.size());
-    return {};
+    return parameterValue(m_params, name);
 }
 
 void TDataModule_Library::connectByItself()
@@ -127,9 +119,9 @@ void TDataModule_Library::Database1AfterConnect()
     // Role membership stands for the role password of other databases: no
     // secret is needed or kept by the module.
     QSqlQuery q(m_db);
-    q.prepare("SET ROLE korva_user");
+    prepareOrThrow(q, "SET ROLE korva_user");
     execOrThrow(q);
-    q.prepare("SELECT korva.set_nls_parameters()");
+    prepareOrThrow(q, "SELECT korva.set_nls_parameters()");
     execOrThrow(q);
     bool ok = false;
     double empresa = param("DEFAULT COMPANY").trimmed().toDouble(&ok);
@@ -141,7 +133,7 @@ void TDataModule_Library::Database1AfterConnect()
 void TDataModule_Library::SetEmpresa(double empresa)
 {
     QSqlQuery q(Database1());
-    q.prepare("SELECT korva.pkg_korva.set_empresa(:empresa)");
+    prepareOrThrow(q, "SELECT pkg_korva.set_empresa(:empresa)");
     q.bindValue(":empresa", empresa);
     execOrThrow(q);
 }
