@@ -1,7 +1,9 @@
 #include "module/datamodule.h"
 
 #include "module/connectionsettings.h"
+#include "module/databaseerror.h"
 #include "module/gridlocalizer.h"
+#include "module/sessionhandover.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,12 +36,6 @@ QString qtLanguageSuffix(int language)
 {
     const QString own = languageSuffix(language);
     return own.isEmpty() ? QStringLiteral("pt_BR") : own;
-}
-
-void execOrThrow(QSqlQuery& q)
-{
-    if (!q.exec())
-        throw std::runtime_error(q.lastError().text().toStdString());
 }
 
 } // namespace
@@ -98,11 +94,7 @@ void TDataModule_Library::release()
 
 QString TDataModule_Library::param(const QString& name) const
 {
-    const QString prefix = name + '=';
-    for (const QString& line : m_params)
-        if (line.startsWith(prefix, Qt::CaseInsensitive))
-            return line.mid(prefix.size());
-    return {};
+    return parameterValue(m_params, name);
 }
 
 void TDataModule_Library::connectByItself()

@@ -1,0 +1,21 @@
+// The library's only exported symbols: what the host calls.
+
+#include "module/lifetime.h"
+
+#include <QSqlDatabase>
+
+#include <cstdint>
+
+#define KORVA_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace {
+// Runs while the library is being attached, after the host created its QApplication.
+__attribute__((constructor)) void libraryLoad() { ModuleLifetime::LibraryLoad(); }
+} // namespace
+
+KORVA_EXPORT void DBSync(std::int32_t, QSqlDatabase* host, std::int32_t)
+{
+    ModuleLifetime::DBSync(*host);
+}
+
+KORVA_EXPORT void LibExit() { ModuleLifetime::LibExit(); }

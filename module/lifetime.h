@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDateTime>
+#include <QSqlDatabase>
+
+#include <functional>
+
+// The module's life as the host drives it through the exported entry points.
+namespace ModuleLifetime {
+
+// Library load: the module-wide singletons, and dd/mm/yyyy as the short date
+// format of everything formatted or parsed without an explicit format.
+void LibraryLoad();
+
+// Adopts the host's open session, consumes the connection parameters the host
+// left in korva.korva_session and sets the language. Errors reach the caller.
+void DBSync(const QSqlDatabase& host);
+
+// Frees the singletons in order; the host's session is released, not closed.
+void LibExit();
+
+// The local clock used by the modal opening's clock check (tests replace it).
+using Clock = std::function<QDateTime()>;
+Clock setLocalClock(Clock clock);
+QDateTime localNow();
+
+} // namespace ModuleLifetime
