@@ -1,4 +1,4 @@
-#include "framework/filter/sqlmarkers.h"
+#include "framework/filter/sqltext.h"
 
 qsizetype lastLineWith(const QStringList& lines, const QString& marker)
 {
@@ -27,4 +27,16 @@ QString freeParameterName(const QString& base, const QStringList& taken)
     while (clashes(name))
         name += QLatin1Char('_');
     return name;
+}
+
+QString likeLiteral(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
 }
