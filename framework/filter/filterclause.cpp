@@ -1,6 +1,6 @@
 #include "framework/filter/filterclause.h"
 
-#include "framework/filter/sqltext.h"
+#include "framework/filter/sqlmarkers.h"
 
 #include <QDate>
 #include <QRegularExpression>

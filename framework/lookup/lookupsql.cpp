@@ -1,6 +1,6 @@
 #include "framework/lookup/lookupsql.h"
 
-#include "framework/filter/sqltext.h"
+#include "framework/filter/sqlmarkers.h"
 
 #include <stdexcept>
 

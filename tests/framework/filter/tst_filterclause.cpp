@@ -1,5 +1,5 @@
 #include "framework/filter/filterclause.h"
-#include "framework/filter/sqltext.h"
+#include "framework/filter/sqlmarkers.h"
 
 #include <QDate>
 #include <QTest>

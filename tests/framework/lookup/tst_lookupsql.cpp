@@ -1,4 +1,4 @@
-#include "framework/filter/sqltext.h"
+#include "framework/filter/sqlmarkers.h"
 #include "framework/lookup/lookupsql.h"
 
 #include <QTest>

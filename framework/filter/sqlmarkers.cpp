@@ -1,4 +1,4 @@
-#include "framework/filter/sqltext.h"
+#include "framework/filter/sqlmarkers.h"
 
 qsizetype lastLineWith(const QStringList& lines, const QString& marker)
 {
