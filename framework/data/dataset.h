@@ -63,6 +63,8 @@ public:
     // (FormatFloat rules, e.g. "##,###,##0.00") with the locale's separators,
     // dates as dd/MM/yyyy, date-times with the time when it is not midnight.
     QString displayText() const;
+    // The same rules applied to any value of this field (another row's).
+    QString displayText(const QVariant& value) const;
     const QString& displayFormat() const { return m_displayFormat; }
     void setDisplayFormat(const QString& format);
 
@@ -197,6 +199,15 @@ public:
     // The table-model face shared by every grid on this data set.
     TDataSetModel* model();
 
+    // Data-aware controls register here to write a pending text into their
+    // field before the record is posted (also when the post comes from a
+    // shortcut while the control still has the focus). A writer may throw
+    // (text that is no number), which stops the post. Removed with `owner`.
+    void addRecordWriter(QObject* owner, std::function<void()> writer);
+    void removeRecordWriter(QObject* owner);
+    // Runs every registered writer.
+    void updateRecord();
+
     // Events. An exception thrown by a Before* event stops the operation.
     Event BeforeOpen, AfterOpen, BeforeClose, AfterClose;
     Event BeforeInsert, AfterInsert, OnNewRecord;
@@ -214,10 +225,15 @@ signals:
     void rowInserted(int row);
     void rowAboutToBeRemoved(int row);
     void rowRemoved(int row);
+    // -1: every row (after a display format changed or controls were enabled).
     void rowChanged(int row);
     void currentRowChanged(int row);
     void stateChanged(DataSetState state);
+    // One field of the current row was written.
     void fieldChanged(int fieldIndex);
+    // The current row's values were restored or are shown differently
+    // (cancel, display format): controls read every field again.
+    void recordChanged();
 
 private:
     friend class TField;
@@ -225,14 +241,24 @@ private:
     struct DeletedRow;
     struct Parameter;
 
+    Parameter* findParam(const QString& name);
+    const Parameter* findParam(const QString& name) const;
+    QVariant boundValue(const QString& name) const;
+    void activate(const std::vector<TFieldDef>& defs, std::vector<Row> rows);
     void requireActive() const;
     void requireEditing() const;
     void setState(DataSetState state);
+    void notifyRowChanged(int row);
+    void notifyCurrentRow();
+    void notifyRecordChanged();
     void checkBrowseMode();
-    void moveTo(int row);
-    void beginNewRow(int position);
+    void moveTo(int row, bool toBof, bool toEof);
+    void beginNewRow(bool atEnd);
+    void dropInsertedRow();
     void storeFieldValue(int fieldIndex, QVariant value);
     const std::vector<QVariant>* originalValues(int row) const;
+    bool changesWrittenColumns(const Row& row) const;
+    void applyRow(const QStringList& statement, const Row& row);
 
     QSqlDatabase m_database;
     bool m_databaseSet = false;
@@ -253,6 +279,7 @@ private:
     bool m_modified = false;
 
     TUpdateSQL m_update;
+    std::vector<std::pair<QObject*, std::function<void()>>> m_recordWriters;
     int m_disabledControls = 0;
     TDataSetModel* m_model = nullptr;
 };
