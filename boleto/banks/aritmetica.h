@@ -3,6 +3,7 @@
 #include "boleto/banks/textofixo.h"
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 // The digit arithmetic shared by every bank. Nothing here allocates: inputs are views,
@@ -19,10 +20,13 @@ std::size_t TamanhoNormalizado(std::string_view x);
 // Writes Pad(x, n) into destino[0..n): upper-cased, trimmed, accented letters replaced by
 // their plain letter and other characters outside ASCII as a space, right-aligned in n
 // positions filled with '0' on the left; a longer value keeps its rightmost n characters.
-void PadEm(std::string_view x, std::size_t n, char* destino);
+// Tells whether all n positions are digits.
+bool PadEm(std::string_view x, std::size_t n, char* destino);
 
 // Pad(x, n) for n up to Numero's capacity.
 Numero Pad(std::string_view x, std::size_t n);
+// Pad(x, n), or nothing when a position is not a digit.
+std::optional<Numero> PadNumerico(std::string_view x, std::size_t n);
 
 // From the rightmost digit leftwards, weights 2, 1, 2, 1...; the decimal digits of the
 // products are added; 10 - (sum mod 10), or 0 for a multiple of 10.
@@ -48,7 +52,9 @@ TextoFixo<2> ParASBACE(std::string_view digitos);
 // order: Mod11 with weights 2 to 9, a 0 written as 1.
 int DigitoGeral(std::string_view digitos43);
 
-constexpr char digito(int d) { return static_cast<char>('0' + d); }
+constexpr char digito(int d) {
+    return static_cast<char>('0' + d);
+}
 bool somenteDigitos(std::string_view x);
 
 } // namespace korva::boleto

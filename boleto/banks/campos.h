@@ -12,7 +12,8 @@ namespace korva::boleto {
 // the barcode must be digits, and a refusal names the bank and the field.
 class CamposDoBanco {
 public:
-    explicit CamposDoBanco(std::string_view banco) : banco_(banco) {}
+    explicit CamposDoBanco(std::string_view banco)
+        : banco_(banco) {}
 
     // Pad(valor, n), digits only.
     Numero pad(std::string_view valor, std::string_view campo, std::size_t n) const;

@@ -36,16 +36,14 @@ constexpr std::array<std::pair<E, std::string_view>, 22> siglas{{
 
 } // namespace
 
-std::string_view siglaEspecie(EspecieDocumento especie)
-{
+std::string_view siglaEspecie(EspecieDocumento especie) {
     for (const auto& [e, sigla] : siglas)
         if (e == especie)
             return sigla;
     return {};
 }
 
-std::optional<EspecieDocumento> especiePorSigla(std::string_view sigla)
-{
+std::optional<EspecieDocumento> especiePorSigla(std::string_view sigla) {
     for (const auto& [e, s] : siglas)
         if (s == sigla)
             return e;

@@ -9,10 +9,11 @@ namespace korva::boleto {
 
 namespace {
 
-bool separador(char c) { return c == ' ' || c == '.' || c == '-' || c == '\t'; }
+bool separador(char c) {
+    return c == ' ' || c == '.' || c == '-' || c == '\t';
+}
 
-TextoFixo<47> somenteOsDigitos(std::string_view texto)
-{
+TextoFixo<47> somenteOsDigitos(std::string_view texto) {
     TextoFixo<47> digitos;
     std::size_t contagem = 0;
     for (char c : texto) {
@@ -20,29 +21,28 @@ TextoFixo<47> somenteOsDigitos(std::string_view texto)
             digitos += c;
             ++contagem;
         } else if (!separador(c)) {
-            throw ErroBoleto("A linha digitável ou código de barras contém um caractere inválido: \""
-                             + std::string(texto) + "\"");
+            throw ErroBoleto(
+                "A linha digitável ou código de barras contém um caractere inválido: \"" +
+                std::string(texto) + "\"");
         }
     }
     if (contagem != 47 && contagem != 44)
         throw ErroBoleto("São esperados 47 dígitos (linha digitável) ou 44 (código de barras); "
-                         "foram informados "
-                         + std::to_string(contagem) + ".");
+                         "foram informados " +
+                         std::to_string(contagem) + ".");
     return digitos;
 }
 
-void conferirCampo(std::string_view campo, int numero)
-{
+void conferirCampo(std::string_view campo, int numero) {
     const int informado = campo.back() - '0';
     const int calculado = Mod10(campo.substr(0, campo.size() - 1));
     if (informado != calculado)
-        throw ErroBoleto("O dígito verificador do campo " + std::to_string(numero)
-                         + " da linha digitável não confere (informado " + std::to_string(informado)
-                         + ", calculado " + std::to_string(calculado) + ").");
+        throw ErroBoleto("O dígito verificador do campo " + std::to_string(numero) +
+                         " da linha digitável não confere (informado " + std::to_string(informado) +
+                         ", calculado " + std::to_string(calculado) + ").");
 }
 
-CodigoBarras codigoDaLinha(std::string_view linha)
-{
+CodigoBarras codigoDaLinha(std::string_view linha) {
     conferirCampo(linha.substr(0, 10), 1);
     conferirCampo(linha.substr(10, 11), 2);
     conferirCampo(linha.substr(21, 11), 3);
@@ -55,8 +55,7 @@ CodigoBarras codigoDaLinha(std::string_view linha)
     return codigo;
 }
 
-std::int64_t numero(std::string_view digitos)
-{
+std::int64_t numero(std::string_view digitos) {
     std::int64_t n = 0;
     for (char c : digitos)
         n = n * 10 + (c - '0');
@@ -65,8 +64,7 @@ std::int64_t numero(std::string_view digitos)
 
 } // namespace
 
-BoletoLido lerBoleto(std::string_view texto, Data referencia)
-{
+BoletoLido conferirBoleto(std::string_view texto, Data referencia) {
     const auto digitos = somenteOsDigitos(texto);
     BoletoLido lido;
     lido.codigoBarras = digitos.size() == 47 ? codigoDaLinha(digitos) : CodigoBarras(digitos);
@@ -77,23 +75,27 @@ BoletoLido lerBoleto(std::string_view texto, Data referencia)
     const int informado = codigo[4] - '0';
     const int calculado = DigitoGeral(semDigito);
     if (informado != calculado)
-        throw ErroBoleto("O dígito verificador geral não confere (informado "
-                         + std::to_string(informado) + ", calculado " + std::to_string(calculado)
-                         + ").");
+        throw ErroBoleto("O dígito verificador geral não confere (informado " +
+                         std::to_string(informado) + ", calculado " + std::to_string(calculado) +
+                         ").");
     if (codigo[3] != '9')
-        throw ErroBoleto(std::string("Código de moeda não aceito: ") + codigo[3]
-                         + " (o real é 9).");
+        throw ErroBoleto(std::string("Código de moeda não aceito: ") + codigo[3] +
+                         " (o real é 9).");
 
     lido.banco = codigo.substr(0, 3);
     lido.fator = static_cast<int>(numero(codigo.substr(5, 4)));
     if (lido.fator != 0 && lido.fator < FatorMinimo)
-        throw ErroBoleto("Fator de vencimento inválido: " + std::string(codigo.substr(5, 4))
-                         + ".");
+        throw ErroBoleto("Fator de vencimento inválido: " + std::string(codigo.substr(5, 4)) + ".");
     if (lido.fator != 0)
         lido.vencimento = vencimentoDoFator(lido.fator, referencia);
     lido.centavos = numero(codigo.substr(9, 10));
     lido.campoLivre = codigo.substr(19);
-    lido.linhaDigitavel = montarLinhaDigitavel(codigo);
+    return lido;
+}
+
+BoletoLido lerBoleto(std::string_view texto, Data referencia) {
+    BoletoLido lido = conferirBoleto(texto, referencia);
+    lido.linhaDigitavel = montarLinhaDigitavel(lido.codigoBarras);
     return lido;
 }
 

@@ -27,4 +27,8 @@ struct BoletoLido {
 // around referencia (see vencimentoDoFator).
 BoletoLido lerBoleto(std::string_view texto, Data referencia);
 
+// The same reading and checks without writing out the digitable line again, for the
+// engine's check of every slip it produces.
+BoletoLido conferirBoleto(std::string_view texto, Data referencia);
+
 } // namespace korva::boleto

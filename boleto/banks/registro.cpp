@@ -6,8 +6,7 @@
 
 namespace korva::boleto {
 
-TextoFixo<16> codigoBancoMotor(std::string_view codigoBanco)
-{
+TextoFixo<16> codigoBancoMotor(std::string_view codigoBanco) {
     while (!codigoBanco.empty() && codigoBanco.front() == ' ')
         codigoBanco.remove_prefix(1);
     while (!codigoBanco.empty() && codigoBanco.back() == ' ')
@@ -20,8 +19,7 @@ TextoFixo<16> codigoBancoMotor(std::string_view codigoBanco)
     return TextoFixo<16>(codigo.view());
 }
 
-const RegistroBancos& RegistroBancos::padrao()
-{
+const RegistroBancos& RegistroBancos::padrao() {
     static const RegistroBancos registro = [] {
         RegistroBancos r;
         r.registrar("TgbBanco001", criarTgbBanco001());
@@ -57,19 +55,16 @@ const RegistroBancos& RegistroBancos::padrao()
     return registro;
 }
 
-void RegistroBancos::registrar(std::string nome, std::unique_ptr<TgbBanco> banco)
-{
+void RegistroBancos::registrar(std::string nome, std::unique_ptr<TgbBanco> banco) {
     bancos_[std::move(nome)] = std::move(banco);
 }
 
-const TgbBanco* RegistroBancos::porNome(std::string_view nome) const
-{
+const TgbBanco* RegistroBancos::porNome(std::string_view nome) const {
     const auto it = bancos_.find(nome);
     return it == bancos_.end() ? nullptr : it->second.get();
 }
 
-const TgbBanco& RegistroBancos::porCodigo(std::string_view codigoBanco) const
-{
+const TgbBanco& RegistroBancos::porCodigo(std::string_view codigoBanco) const {
     const auto codigo = codigoBancoMotor(codigoBanco);
     TextoFixo<32> nome("TgbBanco");
     nome += codigo;

@@ -27,8 +27,7 @@ public:
     // disponíveis".
     const TgbBanco& porCodigo(std::string_view codigoBanco) const;
 
-    const std::map<std::string, std::unique_ptr<TgbBanco>, std::less<>>& bancos() const
-    {
+    const std::map<std::string, std::unique_ptr<TgbBanco>, std::less<>>& bancos() const {
         return bancos_;
     }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boleto/banks/titulo.h"
+#include "amostras.h"
 
 #include <QString>
 #include <string_view>
@@ -9,16 +9,15 @@
 
 namespace korva::boleto::teste {
 
-inline QString q(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+inline QString q(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
-// Every title in the tests is processed on this day.
-Data diaDeProcessamento();
+inline Titulo tituloDe(const QString& entrada) {
+    return tituloDeArgumentos(entrada.toStdString());
+}
 
-// A title from "nome=valor;nome=valor" in the tool's names; vencimento and valor default to
-// 10/03/2026 and 1234.56.
-Titulo tituloDe(const QString& entrada);
-
-// One ordinary title of every bank.
+// The sample titles, keyed by bank code for test rows.
 const std::vector<std::pair<QString, Titulo>>& amostras();
 
 } // namespace korva::boleto::teste

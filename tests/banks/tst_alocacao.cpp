@@ -17,8 +17,7 @@ namespace {
 std::atomic<bool> contando{false};
 std::atomic<long> alocacoes{0};
 
-void* alocar(std::size_t n)
-{
+void* alocar(std::size_t n) {
     if (contando.load(std::memory_order_relaxed))
         alocacoes.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(n ? n : 1))
@@ -27,12 +26,24 @@ void* alocar(std::size_t n)
 }
 } // namespace
 
-void* operator new(std::size_t n) { return alocar(n); }
-void* operator new[](std::size_t n) { return alocar(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void* operator new(std::size_t n) {
+    return alocar(n);
+}
+void* operator new[](std::size_t n) {
+    return alocar(n);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 using namespace korva::boleto;
 using namespace korva::boleto::teste;
@@ -41,8 +52,7 @@ class TstAlocacao : public QObject {
     Q_OBJECT
 
 private slots:
-    void aritmeticaComumNaoAloca()
-    {
+    void aritmeticaComumNaoAloca() {
         const Data vencimento{std::chrono::year(2026), std::chrono::March, std::chrono::day(10)};
         contando = true;
         alocacoes = 0;
@@ -54,7 +64,8 @@ private slots:
         soma += RegraRural("012321123456781234567") + Regra3197("413300001234561234567");
         soma += ParASBACE("00000000000000000000016").size();
         soma += fatorVencimento(vencimento);
-        const auto codigo = montarCodigoBarras("341", vencimento, 123456, "1101234567800057123457000");
+        const auto codigo =
+            montarCodigoBarras("341", vencimento, 123456, "1101234567800057123457000");
         const auto linha = montarLinhaDigitavel(codigo);
         soma += int(lerBoleto(linha, vencimento).centavos);
         contando = false;
@@ -62,14 +73,12 @@ private slots:
         QCOMPARE(alocacoes.load(), 0L);
     }
 
-    void digitosDeCadaBancoNaoAlocam_data()
-    {
+    void digitosDeCadaBancoNaoAlocam_data() {
         QTest::addColumn<int>("indice");
         for (std::size_t i = 0; i < amostras().size(); ++i)
             QTest::newRow(qPrintable(amostras()[i].first)) << int(i);
     }
-    void digitosDeCadaBancoNaoAlocam()
-    {
+    void digitosDeCadaBancoNaoAlocam() {
         QFETCH(int, indice);
         const Titulo& t = amostras()[std::size_t(indice)].second;
         const RegistroBancos& registro = RegistroBancos::padrao();
@@ -78,7 +87,8 @@ private slots:
         const TgbBanco& banco = registro.porCodigo(t.Banco);
         const auto digito = banco.CalcularDigitoNossoNumero(t);
         const auto campo = banco.GetCampoLivreCodigoBarra(t);
-        const auto codigo = montarCodigoBarras(banco.Codigo(), t.Vencimento, t.ValorDocumento, campo);
+        const auto codigo =
+            montarCodigoBarras(banco.Codigo(), t.Vencimento, t.ValorDocumento, campo);
         const auto linha = montarLinhaDigitavel(codigo);
         contando = false;
         QVERIFY(!digito.empty() && linha.size() == 54);

@@ -9,13 +9,11 @@ using namespace korva::boleto::teste;
 
 namespace {
 
-Data data(int d, unsigned m, int a)
-{
+Data data(int d, unsigned m, int a) {
     return Data{std::chrono::year(a), std::chrono::month(m), std::chrono::day(unsigned(d))};
 }
 
-QStringList lista(const std::vector<std::string>& linhas)
-{
+QStringList lista(const std::vector<std::string>& linhas) {
     QStringList l;
     for (const auto& s : linhas)
         l << q(s);
@@ -23,8 +21,7 @@ QStringList lista(const std::vector<std::string>& linhas)
 }
 
 // A title with every variable line filled in, and two instructions of its own.
-Titulo completo(const char* banco)
-{
+Titulo completo(const char* banco) {
     Titulo t = tituloDe(QString("banco=%1").arg(banco));
     t.Instrucoes = {"Instrução A", "Instrução B"};
     t.GeraObsevacaoPadraoVariaveis = 1;
@@ -52,8 +49,7 @@ class TstInstrucoes : public QObject {
     Q_OBJECT
 
 private slots:
-    void ordem_data()
-    {
+    void ordem_data() {
         QTest::addColumn<Titulo>("titulo");
         QTest::addColumn<QStringList>("esperado");
         const QStringList proprias{"Instrução A", "Instrução B"};
@@ -77,7 +73,8 @@ private slots:
         abatimentoNoVencimento.DataAbatimento.reset();
         QTest::newRow("abatimento sem data usa o vencimento")
             << abatimentoNoVencimento
-            << QStringList{"Conceder abatimento de R$ 1,00 para pagamento até 10/03/2026"} + proprias;
+            << QStringList{"Conceder abatimento de R$ 1,00 para pagamento até 10/03/2026"} +
+                   proprias;
 
         Titulo descontoSemData = vazias;
         descontoSemData.ValorDesconto = 123456789;
@@ -85,26 +82,28 @@ private slots:
         QTest::newRow("desconto sem data")
             << descontoSemData << QStringList{"Conceder desconto de R$ 1.234.567,89"} + proprias;
     }
-    void ordem()
-    {
+    void ordem() {
         QFETCH(Titulo, titulo);
         QFETCH(QStringList, esperado);
         QCOMPARE(lista(montarInstrucoes(titulo)), esperado);
     }
 
-    void correspondente320_data()
-    {
+    void correspondente320_data() {
         QTest::addColumn<QString>("banco");
         QTest::addColumn<QString>("cobrancaRegistrada");
         QTest::addColumn<bool>("imprime");
-        QTest::newRow("layout comum") << "237" << "1" << true;
-        QTest::newRow("layout da Caixa") << "104" << "1" << true;
-        QTest::newRow("layout do 021") << "021" << "1" << false;
-        QTest::newRow("399 nao registrada") << "399" << "0" << false;
-        QTest::newRow("399 registrada") << "399" << "1" << true;
+        QTest::newRow("layout comum") << "237"
+                                      << "1" << true;
+        QTest::newRow("layout da Caixa") << "104"
+                                         << "1" << true;
+        QTest::newRow("layout do 021") << "021"
+                                       << "1" << false;
+        QTest::newRow("399 nao registrada") << "399"
+                                            << "0" << false;
+        QTest::newRow("399 registrada") << "399"
+                                        << "1" << true;
     }
-    void correspondente320()
-    {
+    void correspondente320() {
         QFETCH(QString, banco);
         QFETCH(QString, cobrancaRegistrada);
         QFETCH(bool, imprime);
@@ -112,18 +111,24 @@ private slots:
         t.CobrancaRegistrada = cobrancaRegistrada.toStdString();
         t.BancoCorrespondente = "320";
         t.Instrucoes = {"Própria"};
-        t.Cedente = {"Transportes Korva Ltda", "012345678000199", "Rua das Flores", "100",
-                     "01001000", "Centro", "São Paulo", "SP"};
+        t.Cedente = {"Transportes Korva Ltda",
+                     "012345678000199",
+                     "Rua das Flores",
+                     "100",
+                     "01001000",
+                     "Centro",
+                     "São Paulo",
+                     "SP"};
         QStringList esperado{"Própria"};
         if (imprime)
-            esperado << "Titulo cedido fiduciariamente, não pagar diretamente a Transportes Korva Ltda"
-                     << "Transportes Korva Ltda CNPJ: 012345678000199"
-                     << "Rua das Flores, 100 - 01001000 Centro São Paulo SP";
+            esperado
+                << "Titulo cedido fiduciariamente, não pagar diretamente a Transportes Korva Ltda"
+                << "Transportes Korva Ltda CNPJ: 012345678000199"
+                << "Rua das Flores, 100 - 01001000 Centro São Paulo SP";
         QCOMPARE(lista(montarInstrucoes(t)), esperado);
     }
 
-    void reais_data()
-    {
+    void reais_data() {
         QTest::addColumn<qint64>("centavos");
         QTest::addColumn<QString>("texto");
         QTest::newRow("zero") << qint64(0) << "R$ 0,00";
@@ -132,19 +137,18 @@ private slots:
         QTest::newRow("milhoes") << qint64(9999999999) << "R$ 99.999.999,99";
         QTest::newRow("negativo") << qint64(-123456) << "-R$ 1.234,56";
     }
-    void reais()
-    {
+    void reais() {
         QFETCH(qint64, centavos);
         QFETCH(QString, texto);
         QCOMPARE(q(formatarReais(centavos)), texto);
     }
 
-    void tituloDaImpressao()
-    {
+    void tituloDaImpressao() {
         Titulo t = tituloDe("banco=341");
         t.NumeroDocumento = "000123/25";
         t.NomeSacado = "Cliente Exemplo";
-        QCOMPARE(q(tituloImpressao(t, "Itaú")), " Cobrança - 000123/25  Itaú - Sacado: Cliente Exemplo");
+        QCOMPARE(q(tituloImpressao(t, "Itaú")),
+                 " Cobrança - 000123/25  Itaú - Sacado: Cliente Exemplo");
     }
 };
 

@@ -17,10 +17,9 @@ namespace {
 
 // Random contents of the kinds that reach the engine from the database: digits of any
 // length, blanks, letters, accents, punctuation, text in no encoding.
-std::string conteudoAleatorio(QRandomGenerator& g)
-{
-    static const std::array<std::string_view, 12> pedacos{
-        "0", "7", "123", "99999", "", " ", "A", "ç", "É", "-", ".", "\xff"};
+std::string conteudoAleatorio(QRandomGenerator& g) {
+    static const std::array<std::string_view, 12> pedacos{"0", "7", "123", "99999", "",  " ",
+                                                          "A", "ç", "É",   "-",     ".", "\xff"};
     std::string s;
     const int partes = g.bounded(0, 8);
     for (int i = 0; i < partes; ++i) {
@@ -34,13 +33,26 @@ std::string conteudoAleatorio(QRandomGenerator& g)
     return s;
 }
 
-std::string Titulo::* const camposTexto[] = {
-    &Titulo::CodigoAgencia, &Titulo::DigitoAgencia, &Titulo::PostoAgencia,
-    &Titulo::NumeroConta, &Titulo::DigitoConta, &Titulo::BancoCorrespondente,
-    &Titulo::CodigoAgenciaCorrespondente, &Titulo::TipoContrato, &Titulo::NumeroContrato,
-    &Titulo::DigitoContrato, &Titulo::CodigoCedente, &Titulo::DigitoCodigoCedente,
-    &Titulo::CodigoConvenio, &Titulo::CodigoEmpresaBanco, &Titulo::Carteira,
-    &Titulo::NossoNumero, &Titulo::Parcela, &Titulo::DataJuliana, &Titulo::CobrancaRegistrada,
+std::string Titulo::*const camposTexto[] = {
+    &Titulo::CodigoAgencia,
+    &Titulo::DigitoAgencia,
+    &Titulo::PostoAgencia,
+    &Titulo::NumeroConta,
+    &Titulo::DigitoConta,
+    &Titulo::BancoCorrespondente,
+    &Titulo::CodigoAgenciaCorrespondente,
+    &Titulo::TipoContrato,
+    &Titulo::NumeroContrato,
+    &Titulo::DigitoContrato,
+    &Titulo::CodigoCedente,
+    &Titulo::DigitoCodigoCedente,
+    &Titulo::CodigoConvenio,
+    &Titulo::CodigoEmpresaBanco,
+    &Titulo::Carteira,
+    &Titulo::NossoNumero,
+    &Titulo::Parcela,
+    &Titulo::DataJuliana,
+    &Titulo::CobrancaRegistrada,
 };
 
 } // namespace
@@ -51,14 +63,12 @@ class TstPropriedades : public QObject {
 private slots:
     // Whatever the fields hold, the engine hands back a slip that reads back to itself, or
     // refuses with ErroBoleto; it never crashes or throws anything else.
-    void camposAleatoriosDaoBoletoValidoOuErroClaro_data()
-    {
+    void camposAleatoriosDaoBoletoValidoOuErroClaro_data() {
         QTest::addColumn<int>("indice");
         for (std::size_t i = 0; i < amostras().size(); ++i)
             QTest::newRow(qPrintable(amostras()[i].first)) << int(i);
     }
-    void camposAleatoriosDaoBoletoValidoOuErroClaro()
-    {
+    void camposAleatoriosDaoBoletoValidoOuErroClaro() {
         QFETCH(int, indice);
         const auto& [codigo, base] = amostras()[std::size_t(indice)];
         QRandomGenerator g(quint32(1000 + indice));
@@ -94,14 +104,12 @@ private slots:
     // A single changed digit in the first three fields or in the general digit of a valid
     // line is always caught (field 5 relies on the general digit alone, which is 1 for three
     // remainders, so not every change there can be).
-    void digitoTrocadoNaLinhaEDetectado_data()
-    {
+    void digitoTrocadoNaLinhaEDetectado_data() {
         QTest::addColumn<int>("indice");
         for (std::size_t i = 0; i < amostras().size(); ++i)
             QTest::newRow(qPrintable(amostras()[i].first)) << int(i);
     }
-    void digitoTrocadoNaLinhaEDetectado()
-    {
+    void digitoTrocadoNaLinhaEDetectado() {
         QFETCH(int, indice);
         const Boleto b = gerarBoleto(amostras()[std::size_t(indice)].second);
         const std::string linha(b.linhaDigitavel.view());

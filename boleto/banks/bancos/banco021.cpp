@@ -8,8 +8,7 @@ public:
     std::string_view Codigo() const override { return "021"; }
     std::string_view Nome() const override { return "Banestes"; }
 
-    DigitoNossoNumero CalcularDigitoNossoNumero(const Titulo& t) const override
-    {
+    DigitoNossoNumero CalcularDigitoNossoNumero(const Titulo& t) const override {
         const Numero nn = CamposTitulo(*this, t).nn(8);
         const int d1 = Mod11(nn, 9);
         auto comD1 = juntar(nn);
@@ -20,8 +19,7 @@ public:
     }
 
     // The free field is the ASBACE key.
-    CampoLivre GetCampoLivreCodigoBarra(const Titulo& t) const override
-    {
+    CampoLivre MontarCampoLivre(const Titulo& t, const DigitoDoTitulo&) const override {
         const CamposTitulo f(*this, t);
         Montagem contaComDigito(Trecho(t.NumeroConta, 1, 11));
         contaComDigito += Trecho(t.DigitoConta, 1, 11 - contaComDigito.size());
@@ -30,15 +28,17 @@ public:
         return f.campoLivre(juntar(chave, ParASBACE(chave)));
     }
 
-    TextosImpressos FormatarBoleto(const Titulo& t) const override
-    {
+    TextosImpressos MontarTextos(const Titulo& t,
+                                 const DigitoDoTitulo& nossoDigito) const override {
         return {texto({PadTexto(t.CodigoAgencia, 4), "/", PadTexto(t.CodigoCedente, 11), "-",
                        t.DigitoCodigoCedente}),
-                texto({PadTexto(t.NossoNumero, 8), "-", CalcularDigitoNossoNumero(t)}),
-                PadTexto(t.Carteira, 2), "DM", Aparado(t.UsoBanco)};
+                texto({PadTexto(t.NossoNumero, 8), "-", nossoDigito()}), PadTexto(t.Carteira, 2),
+                "DM", Aparado(t.UsoBanco)};
     }
 };
 
-std::unique_ptr<TgbBanco> criarTgbBanco021() { return std::make_unique<TgbBanco021>(); }
+std::unique_ptr<TgbBanco> criarTgbBanco021() {
+    return std::make_unique<TgbBanco021>();
+}
 
 } // namespace korva::boleto

@@ -8,12 +8,12 @@ public:
     std::string_view Codigo() const override { return "212"; }
     std::string_view Nome() const override { return "Banco Original"; }
 
-    TextosImpressos FormatarBoleto(const Titulo& t) const override
-    {
+    TextosImpressos MontarTextos(const Titulo& t,
+                                 const DigitoDoTitulo& nossoDigito) const override {
         return {texto({PadTexto(t.CodigoAgencia, 5), "/", PadTexto(t.CodigoCedente, 8),
                        t.DigitoCodigoCedente}),
                 texto({PadTexto(t.CodigoAgencia, 4), t.DigitoAgencia, "/", PadTexto(t.Carteira, 3),
-                       "/", PadTexto(t.NossoNumero, 10), "-", CalcularDigitoNossoNumero(t)}),
+                       "/", PadTexto(t.NossoNumero, 10), "-", nossoDigito()}),
                 PadTexto(t.Carteira, 3), "DM", Aparado(t.UsoBanco)};
     }
 };
@@ -25,7 +25,11 @@ public:
     std::string_view Nome() const override { return "Banco ABC Brasil"; }
 };
 
-std::unique_ptr<TgbBanco> criarTgbBanco212() { return std::make_unique<TgbBanco212>(); }
-std::unique_ptr<TgbBanco> criarTgbBanco246() { return std::make_unique<TgbBanco246>(); }
+std::unique_ptr<TgbBanco> criarTgbBanco212() {
+    return std::make_unique<TgbBanco212>();
+}
+std::unique_ptr<TgbBanco> criarTgbBanco246() {
+    return std::make_unique<TgbBanco246>();
+}
 
 } // namespace korva::boleto

@@ -11,8 +11,7 @@ public:
     std::string_view Codigo() const override { return "237"; }
     std::string_view Nome() const override { return "Bradesco"; }
 
-    DigitoNossoNumero CalcularDigitoNossoNumero(const Titulo& t) const override
-    {
+    DigitoNossoNumero CalcularDigitoNossoNumero(const Titulo& t) const override {
         const CamposTitulo f(*this, t);
         switch (correspondente(t)) {
         case Correspondente::Banco320:
@@ -27,8 +26,7 @@ public:
         }
     }
 
-    CampoLivre GetCampoLivreCodigoBarra(const Titulo& t) const override
-    {
+    CampoLivre MontarCampoLivre(const Titulo& t, const DigitoDoTitulo&) const override {
         const CamposTitulo f(*this, t);
         switch (correspondente(t)) {
         case Correspondente::ContaDoCedente:
@@ -41,20 +39,19 @@ public:
         }
     }
 
-    TextosImpressos FormatarBoleto(const Titulo& t) const override
-    {
+    TextosImpressos MontarTextos(const Titulo& t,
+                                 const DigitoDoTitulo& nossoDigito) const override {
         TextosImpressos textos;
         textos.AAgenciaCodigoCedente =
             texto({PadTexto(t.CodigoAgencia, 4), "-", t.DigitoAgencia, "/",
                    PadMinimo(t.CodigoCedente, 7), "-", t.DigitoCodigoCedente});
         textos.AEspecieDocumento = "DM";
-        const auto digito = CalcularDigitoNossoNumero(t);
+        const auto digito = nossoDigito();
         const auto banco = correspondente(t);
         if (banco == Correspondente::Nenhum && t.NossoNumeroRegraPadrao == 1) {
-            textos.ANossoNumero =
-                texto({PadTexto(t.Carteira, 3), "/",
-                       PadTexto(Trecho(SemBrancos(t.NossoNumero), 1, 4), 4), "/",
-                       PadTexto(t.NossoNumero, 7), "-", digito});
+            textos.ANossoNumero = texto({PadTexto(t.Carteira, 3), "/",
+                                         PadTexto(Trecho(SemBrancos(t.NossoNumero), 1, 4), 4), "/",
+                                         PadTexto(t.NossoNumero, 7), "-", digito});
             textos.ACarteira = PadTexto(t.Carteira, 3);
             textos.AUsoBanco = PadSeNaoBranco(t.UsoBanco, 7);
         } else if (banco == Correspondente::Banco422) {
@@ -74,8 +71,7 @@ public:
 private:
     enum class Correspondente { Nenhum, Outro, ContaDoCedente, Banco320, Banco422 };
 
-    static Correspondente correspondente(const Titulo& t)
-    {
+    static Correspondente correspondente(const Titulo& t) {
         const std::string_view banco = SemBrancos(t.BancoCorrespondente);
         if (banco.empty())
             return Correspondente::Nenhum;
@@ -89,8 +85,7 @@ private:
     }
 
     // YY + NN 8 + Safra-rule(NN 8): the year of issue leads the 11 positions.
-    Montagem nossoNumeroSafra(const CamposTitulo& f, const Titulo& t) const
-    {
+    Montagem nossoNumeroSafra(const CamposTitulo& f, const Titulo& t) const {
         if (!t.DataProcessamento.ok())
             throw ErroBoleto("Boleto do banco 237 com correspondente 422: falta a data de "
                              "processamento, cujo ano compõe o nosso número.");
@@ -105,6 +100,8 @@ private:
     }
 };
 
-std::unique_ptr<TgbBanco> criarTgbBanco237() { return std::make_unique<TgbBanco237>(); }
+std::unique_ptr<TgbBanco> criarTgbBanco237() {
+    return std::make_unique<TgbBanco237>();
+}
 
 } // namespace korva::boleto

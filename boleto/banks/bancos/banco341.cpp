@@ -8,31 +8,31 @@ public:
     std::string_view Codigo() const override { return "341"; }
     std::string_view Nome() const override { return "Itaú"; }
 
-    DigitoNossoNumero CalcularDigitoNossoNumero(const Titulo& t) const override
-    {
+    DigitoNossoNumero CalcularDigitoNossoNumero(const Titulo& t) const override {
         const CamposTitulo f(*this, t);
         return dv(Mod10(juntar(f.ag(4), f.conta(5), f.cart(3), f.nn(8))));
     }
 
-    CampoLivre GetCampoLivreCodigoBarra(const Titulo& t) const override
-    {
+    CampoLivre MontarCampoLivre(const Titulo& t, const DigitoDoTitulo& nossoDigito) const override {
         const CamposTitulo f(*this, t);
         const Numero ag = f.ag(4);
         const Numero conta = f.conta(5);
-        return f.campoLivre(juntar(f.cart(3), f.nn(8), CalcularDigitoNossoNumero(t), ag, conta,
+        return f.campoLivre(juntar(f.cart(3), f.nn(8), nossoDigito(), ag, conta,
                                    dv(Mod10(juntar(ag, conta))), "000"));
     }
 
-    TextosImpressos FormatarBoleto(const Titulo& t) const override
-    {
-        return {texto({PadTexto(t.CodigoAgencia, 4), "/", PadTexto(t.CodigoCedente, 5), "-",
-                       t.DigitoCodigoCedente}),
-                texto({PadTexto(t.Carteira, 3), "/", PadTexto(t.NossoNumero, 8), "-",
-                       CalcularDigitoNossoNumero(t)}),
-                PadTexto(t.Carteira, 3), "DM", Aparado(t.UsoBanco)};
+    TextosImpressos MontarTextos(const Titulo& t,
+                                 const DigitoDoTitulo& nossoDigito) const override {
+        return {
+            texto({PadTexto(t.CodigoAgencia, 4), "/", PadTexto(t.CodigoCedente, 5), "-",
+                   t.DigitoCodigoCedente}),
+            texto({PadTexto(t.Carteira, 3), "/", PadTexto(t.NossoNumero, 8), "-", nossoDigito()}),
+            PadTexto(t.Carteira, 3), "DM", Aparado(t.UsoBanco)};
     }
 };
 
-std::unique_ptr<TgbBanco> criarTgbBanco341() { return std::make_unique<TgbBanco341>(); }
+std::unique_ptr<TgbBanco> criarTgbBanco341() {
+    return std::make_unique<TgbBanco341>();
+}
 
 } // namespace korva::boleto

@@ -8,14 +8,12 @@ public:
     std::string_view Codigo() const override { return "356"; }
     std::string_view Nome() const override { return "Banco Real"; }
 
-    DigitoNossoNumero CalcularDigitoNossoNumero(const Titulo& t) const override
-    {
+    DigitoNossoNumero CalcularDigitoNossoNumero(const Titulo& t) const override {
         const CamposTitulo f(*this, t);
         return dv(Mod10(juntar(f.nn(15), f.ag(4), f.conta(7))));
     }
 
-    CampoLivre GetCampoLivreCodigoBarra(const Titulo& t) const override
-    {
+    CampoLivre MontarCampoLivre(const Titulo& t, const DigitoDoTitulo&) const override {
         const CamposTitulo f(*this, t);
         const Numero ag = f.ag(4);
         const Numero conta = f.conta(7);
@@ -23,8 +21,7 @@ public:
         return f.campoLivre(juntar(ag, conta, dv(Mod10(juntar(nn, ag, conta))), nn));
     }
 
-    TextosImpressos FormatarBoleto(const Titulo& t) const override
-    {
+    TextosImpressos MontarTextos(const Titulo& t, const DigitoDoTitulo&) const override {
         const CamposTitulo f(*this, t);
         return {texto({PadTexto(t.CodigoAgencia, 4), "/", PadTexto(t.NumeroConta, 7), "-",
                        dv(Mod10(juntar(f.nn(7), f.ag(4), f.conta(7))))}),
@@ -32,6 +29,8 @@ public:
     }
 };
 
-std::unique_ptr<TgbBanco> criarTgbBanco356() { return std::make_unique<TgbBanco356>(); }
+std::unique_ptr<TgbBanco> criarTgbBanco356() {
+    return std::make_unique<TgbBanco356>();
+}
 
 } // namespace korva::boleto

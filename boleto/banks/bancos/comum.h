@@ -15,7 +15,9 @@ using Montagem = TextoFixo<32>;
 // The title's fields as one bank's arithmetic reads them (padded, digits only).
 class CamposTitulo {
 public:
-    CamposTitulo(const TgbBanco& banco, const Titulo& t) : campos_(banco.Codigo()), t_(t) {}
+    CamposTitulo(const TgbBanco& banco, const Titulo& t)
+        : campos_(banco.Codigo())
+        , t_(t) {}
 
     Numero nn(std::size_t n) const { return campos_.pad(t_.NossoNumero, "NossoNumero", n); }
     Numero ag(std::size_t n) const { return campos_.pad(t_.CodigoAgencia, "CodigoAgencia", n); }
@@ -25,8 +27,7 @@ public:
     Numero digConta(std::size_t n) const { return campos_.pad(t_.DigitoConta, "DigitoConta", n); }
     Numero cart(std::size_t n) const { return campos_.pad(t_.Carteira, "Carteira", n); }
     Numero ced(std::size_t n) const { return campos_.pad(t_.CodigoCedente, "CodigoCedente", n); }
-    Numero digCed(std::size_t n) const
-    {
+    Numero digCed(std::size_t n) const {
         return campos_.pad(t_.DigitoCodigoCedente, "DigitoCodigoCedente", n);
     }
     Numero conv(std::size_t n) const { return campos_.pad(t_.CodigoConvenio, "CodigoConvenio", n); }
@@ -39,21 +40,20 @@ private:
     const Titulo& t_;
 };
 
-template <typename... Partes>
-Montagem juntar(const Partes&... partes)
-{
+template <typename... Partes> Montagem juntar(const Partes&... partes) {
     Montagem m;
     ((m += std::string_view(partes)), ...);
     return m;
 }
 
-inline DigitoNossoNumero dv(char c)
-{
+inline DigitoNossoNumero dv(char c) {
     DigitoNossoNumero d;
     d += c;
     return d;
 }
-inline DigitoNossoNumero dv(int d) { return dv(digito(d)); }
+inline DigitoNossoNumero dv(int d) {
+    return dv(digito(d));
+}
 
 std::string texto(std::initializer_list<std::string_view> partes);
 
@@ -66,14 +66,14 @@ CampoLivre campoAgenciaCarteiraNossoNumero11(const CamposTitulo& f, const Numero
 class BancoCarteiraConvenio : public TgbBanco {
 public:
     DigitoNossoNumero CalcularDigitoNossoNumero(const Titulo& t) const override;
-    CampoLivre GetCampoLivreCodigoBarra(const Titulo& t) const override;
+    CampoLivre MontarCampoLivre(const Titulo& t, const DigitoDoTitulo& nossoDigito) const override;
 };
 
 // The rules shared by banks 329 and 457.
 class BancoCarteiraConta : public TgbBanco {
 public:
     DigitoNossoNumero CalcularDigitoNossoNumero(const Titulo& t) const override;
-    CampoLivre GetCampoLivreCodigoBarra(const Titulo& t) const override;
+    CampoLivre MontarCampoLivre(const Titulo& t, const DigitoDoTitulo& nossoDigito) const override;
 };
 
 } // namespace korva::boleto

@@ -24,8 +24,7 @@ const char* const Uso =
     "uso: boleto-linha banco=CODIGO vencimento=dd/mm/aaaa valor=1234.56 [Nome=valor ...]\n"
     "     boleto-linha --valida LINHA_OU_CODIGO [--referencia dd/mm/aaaa]\n";
 
-Data hoje()
-{
+Data hoje() {
     const std::time_t agora = std::time(nullptr);
     std::tm local{};
     localtime_r(&agora, &local);
@@ -34,16 +33,14 @@ Data hoje()
                 std::chrono::day(static_cast<unsigned>(local.tm_mday))};
 }
 
-std::string valorDecimal(std::int64_t centavos)
-{
+std::string valorDecimal(std::int64_t centavos) {
     char texto[32];
     std::snprintf(texto, sizeof texto, "%lld.%02lld", static_cast<long long>(centavos / 100),
                   static_cast<long long>(centavos % 100));
     return texto;
 }
 
-int gerar(const std::vector<std::string_view>& argumentos)
-{
+int gerar(const std::vector<std::string_view>& argumentos) {
     const Boleto b = gerarBoleto(lerTitulo(argumentos, hoje()));
     std::cout << "DigitoNossoNumero: " << b.digitoNossoNumero.view() << '\n'
               << "CampoLivre: " << b.campoLivre.view() << '\n'
@@ -57,8 +54,7 @@ int gerar(const std::vector<std::string_view>& argumentos)
     return 0;
 }
 
-int validar(std::string_view texto, Data referencia)
-{
+int validar(std::string_view texto, Data referencia) {
     BoletoLido lido;
     try {
         lido = lerBoleto(texto, referencia);
@@ -79,8 +75,7 @@ int validar(std::string_view texto, Data referencia)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const std::vector<std::string_view> argumentos(argv + 1, argv + argc);
     try {
         if (argumentos.empty()) {
@@ -90,7 +85,8 @@ int main(int argc, char** argv)
         if (argumentos[0] != "--valida")
             return gerar(argumentos);
 
-        if (argumentos.size() != 2 && !(argumentos.size() == 4 && argumentos[2] == "--referencia")) {
+        if (argumentos.size() != 2 &&
+            !(argumentos.size() == 4 && argumentos[2] == "--referencia")) {
             std::cerr << Uso;
             return ErroDeUso;
         }

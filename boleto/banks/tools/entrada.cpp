@@ -39,24 +39,21 @@ constexpr std::array<std::pair<std::string_view, std::string Titulo::*>, 24> cam
     {"NomeSacado", &Titulo::NomeSacado},
 }};
 
-bool mesmoNome(std::string_view a, std::string_view b)
-{
+bool mesmoNome(std::string_view a, std::string_view b) {
     const auto minuscula = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return a.size() == b.size()
-           && std::equal(a.begin(), a.end(), b.begin(),
-                         [&](char x, char y) { return minuscula(x) == minuscula(y); });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+               return minuscula(x) == minuscula(y);
+           });
 }
 
-Data exigirData(std::string_view nome, std::string_view valor)
-{
+Data exigirData(std::string_view nome, std::string_view valor) {
     if (const auto d = lerData(valor))
         return *d;
-    throw ErroBoleto(std::string(nome) + ": data inválida \"" + std::string(valor)
-                     + "\" (use dd/mm/aaaa).");
+    throw ErroBoleto(std::string(nome) + ": data inválida \"" + std::string(valor) +
+                     "\" (use dd/mm/aaaa).");
 }
 
-int exigirInteiro(std::string_view nome, std::string_view valor)
-{
+int exigirInteiro(std::string_view nome, std::string_view valor) {
     if (valor == "0" || valor == "1")
         return valor[0] - '0';
     throw ErroBoleto(std::string(nome) + ": use 0 ou 1 (\"" + std::string(valor) + "\").");
@@ -64,25 +61,25 @@ int exigirInteiro(std::string_view nome, std::string_view valor)
 
 } // namespace
 
-std::int64_t lerValorDecimal(std::string_view texto)
-{
+std::int64_t lerValorDecimal(std::string_view texto) {
     const auto recusar = [&] {
-        throw ErroBoleto("valor inválido \"" + std::string(texto)
-                         + "\": use um número com ponto decimal, como 1234.56.");
+        throw ErroBoleto("valor inválido \"" + std::string(texto) +
+                         "\": use um número com ponto decimal, como 1234.56.");
     };
     const auto ponto = texto.find('.');
     const std::string_view inteiros = texto.substr(0, ponto);
-    const std::string_view decimais = ponto == texto.npos ? std::string_view{} : texto.substr(ponto + 1);
+    const std::string_view decimais =
+        ponto == texto.npos ? std::string_view{} : texto.substr(ponto + 1);
     const auto digitos = [](std::string_view s) {
         return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
-    if (inteiros.empty() || !digitos(inteiros) || !digitos(decimais) || decimais.size() > 2
-        || (ponto != texto.npos && decimais.empty()))
+    if (inteiros.empty() || !digitos(inteiros) || !digitos(decimais) || decimais.size() > 2 ||
+        (ponto != texto.npos && decimais.empty()))
         recusar();
     // Eleven integer digits already exceed any amount a slip can carry.
     if (inteiros.size() > 11)
-        throw ErroBoleto("valor \"" + std::string(texto)
-                         + "\" excede o limite do código de barras (R$ 99.999.999,99).");
+        throw ErroBoleto("valor \"" + std::string(texto) +
+                         "\" excede o limite do código de barras (R$ 99.999.999,99).");
     std::int64_t centavos = 0;
     for (char c : inteiros)
         centavos = centavos * 10 + (c - '0');
@@ -91,8 +88,7 @@ std::int64_t lerValorDecimal(std::string_view texto)
     return centavos;
 }
 
-Titulo lerTitulo(const std::vector<std::string_view>& argumentos, Data hoje)
-{
+Titulo lerTitulo(const std::vector<std::string_view>& argumentos, Data hoje) {
     Titulo t;
     t.DataProcessamento = hoje;
     bool temBanco = false, temVencimento = false, temValor = false;
