@@ -534,12 +534,7 @@ void TstBancos::bancoSemClasseERecusado() {
     QFETCH(QString, mensagem);
     Titulo t = amostras().front().second;
     t.Banco = codigo.toStdString();
-    try {
-        gerarBoleto(t);
-        QFAIL("gerou boleto de um banco sem classe");
-    } catch (const ErroBoleto& e) {
-        QCOMPARE(QString::fromUtf8(e.what()), mensagem);
-    }
+    QCOMPARE(mensagemDoErro([&] { gerarBoleto(t); }), mensagem);
 }
 
 namespace {
@@ -561,27 +556,12 @@ void TstBancos::classeSemOperacaoERecusada() {
     t.Banco = "998";
     const TgbBanco& banco = registro.porCodigo("998");
     QCOMPARE(q(banco.Codigo()), "998");
-    try {
-        banco.CalcularDigitoNossoNumero(t);
-        QFAIL("calculou sem o método");
-    } catch (const ErroBoleto& e) {
-        QCOMPARE(QString::fromUtf8(e.what()),
-                 "O cálculo do dígito do nosso número para o banco 998 não está disponível");
-    }
-    try {
-        gerarBoleto(t, registro);
-        QFAIL("gerou código de barras sem o método");
-    } catch (const ErroBoleto& e) {
-        QCOMPARE(QString::fromUtf8(e.what()),
-                 "O cálculo do dígito do nosso número para o banco 998 não está disponível");
-    }
-    try {
-        banco.GetCampoLivreCodigoBarra(t);
-        QFAIL("montou o campo livre sem o método");
-    } catch (const ErroBoleto& e) {
-        QCOMPARE(QString::fromUtf8(e.what()),
-                 "A geração de código de barras para títulos do banco 998 não está disponível");
-    }
+    const QString semDigito =
+        "O cálculo do dígito do nosso número para o banco 998 não está disponível";
+    QCOMPARE(mensagemDoErro([&] { banco.CalcularDigitoNossoNumero(t); }), semDigito);
+    QCOMPARE(mensagemDoErro([&] { gerarBoleto(t, registro); }), semDigito);
+    QCOMPARE(mensagemDoErro([&] { banco.GetCampoLivreCodigoBarra(t); }),
+             "A geração de código de barras para títulos do banco 998 não está disponível");
 }
 
 void TstBancos::campoNaoNumericoNomeiaBancoECampo_data() {
@@ -600,12 +580,7 @@ void TstBancos::campoNaoNumericoNomeiaBancoECampo() {
     const QString esperado = QString("Boleto do banco %1: o campo NossoNumero deve conter apenas "
                                      "dígitos (\"12A4\").")
                                  .arg(codigo);
-    try {
-        gerarBoleto(titulo);
-        QFAIL("gerou boleto com nosso número não numérico");
-    } catch (const ErroBoleto& e) {
-        QCOMPARE(QString::fromUtf8(e.what()), esperado);
-    }
+    QCOMPARE(mensagemDoErro([&] { gerarBoleto(titulo); }), esperado);
 }
 
 void TstBancos::nossoNumeroPontoDo756() {

@@ -2,17 +2,15 @@
 #include "boleto/banks/erroboleto.h"
 #include "boleto/banks/leitura.h"
 
+#include "apoio.h"
+
 #include <QtTest>
 
 using namespace korva::boleto;
-using std::chrono::days;
-using std::chrono::sys_days;
+using korva::boleto::teste::mensagemDoErro;
+using korva::boleto::teste::q;
 
 namespace {
-
-QString q(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
 
 Data data(int d, unsigned m, int a) {
     return Data{std::chrono::year(a), std::chrono::month(m), std::chrono::day(unsigned(d))};
@@ -177,12 +175,9 @@ private slots:
     void leituraRecusa() {
         QFETCH(QString, texto);
         QFETCH(QString, trecho);
-        try {
-            lerBoleto(texto.toStdString(), data(1, 1, 2026));
-            QFAIL("aceitou uma linha inválida");
-        } catch (const ErroBoleto& e) {
-            QVERIFY2(QString::fromUtf8(e.what()).contains(trecho), e.what());
-        }
+        const QString mensagem =
+            mensagemDoErro([&] { lerBoleto(texto.toStdString(), data(1, 1, 2026)); });
+        QVERIFY2(mensagem.contains(trecho), qPrintable(mensagem));
     }
 };
 

@@ -1,6 +1,6 @@
 #include "boleto/banks/bancos/bancos.h"
 #include "boleto/banks/bancos/comum.h"
-#include "boleto/banks/especie.h"
+#include "boleto/banks/siglasdocumento.h"
 
 namespace korva::boleto {
 

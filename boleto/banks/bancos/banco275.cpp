@@ -9,8 +9,7 @@ public:
     std::string_view Nome() const override { return "Banco Real"; }
 
     DigitoNossoNumero CalcularDigitoNossoNumero(const Titulo& t) const override {
-        const CamposTitulo f(*this, t);
-        return dv(Mod10(juntar(f.nn(15), f.ag(4), f.conta(7))));
+        return digitoNossoNumeroAgenciaConta(CamposTitulo(*this, t));
     }
 
     CampoLivre MontarCampoLivre(const Titulo& t, const DigitoDoTitulo&) const override {

@@ -13,6 +13,10 @@ std::string texto(std::initializer_list<std::string_view> partes) {
     return s;
 }
 
+DigitoNossoNumero digitoNossoNumeroAgenciaConta(const CamposTitulo& f) {
+    return dv(Mod10(juntar(f.nn(15), f.ag(4), f.conta(7))));
+}
+
 DigitoNossoNumero digitoCarteiraNossoNumero11(const CamposTitulo& f) {
     return dv(RegraP(juntar(f.cart(2), f.nn(11))));
 }

@@ -57,6 +57,8 @@ inline DigitoNossoNumero dv(int d) {
 
 std::string texto(std::initializer_list<std::string_view> partes);
 
+// Mod10(NN 15 + Ag 4 + Conta 7), the nosso-número digit of banks 275 and 356.
+DigitoNossoNumero digitoNossoNumeroAgenciaConta(const CamposTitulo& f);
 // P-rule(Cart 2 + NN 11).
 DigitoNossoNumero digitoCarteiraNossoNumero11(const CamposTitulo& f);
 // Ag 4 + Cart 2 + NN 11 + beneficiary account 7 + "0".

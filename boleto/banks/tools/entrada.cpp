@@ -1,7 +1,7 @@
 #include "boleto/banks/tools/entrada.h"
 
 #include "boleto/banks/erroboleto.h"
-#include "boleto/banks/especie.h"
+#include "boleto/banks/siglasdocumento.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "boleto/banks/especie.h"
+#include "boleto/banks/siglasdocumento.h"
 
 #include <array>
 #include <utility>
