@@ -27,10 +27,6 @@ public:
     // disponíveis".
     const TgbBanco& porCodigo(std::string_view codigoBanco) const;
 
-    const std::map<std::string, std::unique_ptr<TgbBanco>, std::less<>>& bancos() const {
-        return bancos_;
-    }
-
 private:
     std::map<std::string, std::unique_ptr<TgbBanco>, std::less<>> bancos_;
 };

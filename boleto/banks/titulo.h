@@ -82,7 +82,8 @@ struct Titulo {
 
     Data Vencimento;
     std::int64_t ValorDocumento = 0;
-    // "Today" of the slip: some banks put the current year into the nosso número.
+    // "Today" of the slip: bank 237 with correspondent 422 puts its year into the nosso
+    // número, and refuses the slip without it.
     Data DataProcessamento;
 
     // Printed boxes.
