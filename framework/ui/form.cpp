@@ -1,0 +1,310 @@
+#include "framework/ui/form.h"
+
+#include "framework/ui/guard.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTableView>
+#include <QTextEdit>
+
+namespace {
+
+bool isEnter(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+bool isMemo(const QWidget* w)
+{
+    return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+}
+
+// Next visible column of the grid's current row, wrapping to the first.
+void moveToNextColumn(QTableView* grid)
+{
+    const QAbstractItemModel* model = grid->model();
+    if (!model || model->columnCount() == 0)
+        return;
+    const QModelIndex current = grid->currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    if (row >= model->rowCount())
+        return;
+    const int count = model->columnCount();
+    int column = current.isValid() ? current.column() : -1;
+    for (int step = 0; step < count; ++step) {
+        column = (column + 1) % count;
+        if (!grid->isColumnHidden(column))
+            break;
+    }
+    grid->setCurrentIndex(model->index(row, column));
+}
+
+} // namespace
+
+// Keys of an item grid's menu: the grid takes them from the window's
+// shortcuts (a Ctrl+Del of the grid is not the window's) and triggers the item.
+class TForm::ItemMenuKeys : public QObject {
+public:
+    explicit ItemMenuKeys(TForm* form)
+        : QObject(form)
+        , m_form(form)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return false;
+        QAction* item = m_form->itemMenuAction(watched, static_cast<QKeyEvent*>(event));
+        if (!item)
+            return false;
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            item->trigger();
+        return true;
+    }
+
+private:
+    TForm* m_form;
+};
+
+TForm::TForm(QWidget* parent)
+    : QDialog(parent)
+    , m_itemMenuKeys(new ItemMenuKeys(this))
+{
+    OnShow = [this] { FormShow(); };
+    connect(qApp, &QApplication::focusChanged, this, &TForm::onFocusChanged);
+    // Right-clicks that no control handles open the window's menu, if any.
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+TForm::~TForm()
+{
+    // QDialog's destructor still hides the window and moves the focus; this
+    // part of the object is gone by then.
+    disconnect(qApp, nullptr, this, nullptr);
+    if (m_keyPreview)
+        qApp->removeEventFilter(this);
+}
+
+void TForm::setBorder(bool sizeable, bool minimize, bool maximize)
+{
+    m_sizeable = sizeable;
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimize)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (maximize)
+        flags |= Qt::WindowMaximizeButtonHint;
+    if (!sizeable)
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    setWindowFlags(flags);
+}
+
+void TForm::placeOnFirstShow()
+{
+    if (m_placed)
+        return;
+    m_placed = true;
+    if (!m_sizeable)
+        setFixedSize(size());
+    // Centred on the screen; a window with a parent is centred on it by QDialog.
+    if (!parentWidget()) {
+        if (const QScreen* s = screen())
+            move(s->availableGeometry().center() - rect().center());
+    }
+}
+
+void TForm::setKeyPreview(bool on)
+{
+    if (on == m_keyPreview)
+        return;
+    m_keyPreview = on;
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+void TForm::bindMenuItem(QAction* item, QAbstractButton* button)
+{
+    addAction(item);
+    item->setShortcutContext(Qt::WindowShortcut);
+    connect(item, &QAction::triggered, button, [button] { button->click(); });
+}
+
+void TForm::setExitHandler(QWidget* control, std::function<void()> handler)
+{
+    if (handler)
+        m_exitHandlers.insert(control, std::move(handler));
+    else
+        m_exitHandlers.remove(control);
+}
+
+void TForm::setEnterHandler(QWidget* control, std::function<void()> handler)
+{
+    if (handler)
+        m_enterHandlers.insert(control, std::move(handler));
+    else
+        m_enterHandlers.remove(control);
+}
+
+std::function<void()> TForm::takeExitHandler(QWidget* control)
+{
+    return m_exitHandlers.take(control);
+}
+
+void TForm::onFocusChanged(QWidget* old, QWidget* now)
+{
+    // Focus that leaves with the window (another window became active) is
+    // no exit: the control keeps the focus within this window.
+    if (QApplication::activeWindow() != this)
+        return;
+    if (old && old->window() == this) {
+        if (const auto handler = m_exitHandlers.value(old))
+            runGuarded(old, handler);
+    }
+    if (now && now->window() == this) {
+        if (const auto handler = m_enterHandlers.value(now))
+            runGuarded(now, handler);
+    }
+}
+
+void TForm::attachItemMenu(QWidget* grid, QMenu* menu)
+{
+    m_itemMenus.insert(grid, menu);
+    grid->installEventFilter(m_itemMenuKeys);
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid, &QWidget::customContextMenuRequested, menu,
+            [grid, menu](const QPoint& at) { menu->popup(grid->mapToGlobal(at)); });
+    connect(grid, &QObject::destroyed, this, [this, grid] { m_itemMenus.remove(grid); });
+}
+
+QAction* TForm::itemMenuAction(QObject* grid, const QKeyEvent* key) const
+{
+    const QMenu* menu = m_itemMenus.value(grid);
+    if (!menu)
+        return nullptr;
+    const QKeySequence pressed(key->keyCombination());
+    for (QAction* item : menu->actions()) {
+        if (!item->isEnabled() || item->isSeparator())
+            continue;
+        for (const QKeySequence& shortcut : item->shortcuts())
+            if (shortcut.matches(pressed) == QKeySequence::ExactMatch)
+                return item;
+    }
+    return nullptr;
+}
+
+void TForm::setPopupMenu(QMenu* menu)
+{
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, menu,
+            [this, menu](const QPoint& at) { menu->popup(mapToGlobal(at)); });
+}
+
+void TForm::reject()
+{
+    // Esc and the like go through the close handler; QDialog's own closing
+    // ends in reject() as well and must then really hide the window.
+    if (m_closing)
+        QDialog::reject();
+    else
+        close();
+}
+
+bool TForm::FormKeyPress(QKeyEvent* event)
+{
+    Q_UNUSED(event);
+    return false;
+}
+
+bool TForm::applyEnterRule(QKeyEvent* event, bool memoKeepsEnter)
+{
+    if (!isEnter(event) || event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    QWidget* focused = focusWidget();
+    if (auto* grid = qobject_cast<QTableView*>(focused)) {
+        moveToNextColumn(grid);
+        return false;
+    }
+    if (memoKeepsEnter && isMemo(focused))
+        return false;
+    focusNextPrevChild(true);
+    return true;
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    placeOnFirstShow();
+    QDialog::showEvent(event);
+    // A window restored from the task bar is not shown anew.
+    if (event->spontaneous())
+        return;
+    runGuarded(this, [this] {
+        if (OnShow)
+            OnShow();
+    });
+    runGuarded(this, [this] { FormActivate(); });
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    bool canClose = true;
+    bool failed = true;
+    runGuarded(this, [&] {
+        FormClose(canClose);
+        failed = false;
+    });
+    if (failed || !canClose) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    QDialog::closeEvent(event);
+    m_closing = false;
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    // With key preview the filter has already offered the key; without it the
+    // window sees only keys sent to itself, not those its controls passed on.
+    bool consumed = false;
+    if (!m_keyPreview && (!focusWidget() || focusWidget() == this))
+        runGuarded(this, [&] { consumed = FormKeyPress(event); });
+    if (!consumed)
+        QDialog::keyPressEvent(event);
+}
+
+void TForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        runGuarded(this, [this] { FormActivate(); });
+    QDialog::changeEvent(event);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !isVisible())
+        return QDialog::eventFilter(watched, event);
+    // A key travels from the focused control up to the window; it is offered
+    // once, when it reaches its first receiver inside this window.
+    QWidget* first = focusWidget() ? focusWidget() : this;
+    if (watched != first || first->window() != this)
+        return QDialog::eventFilter(watched, event);
+    // A key of the focused grid's item menu is the grid's (see ItemMenuKeys).
+    if (itemMenuAction(first, static_cast<QKeyEvent*>(event)))
+        return false;
+    bool consumed = false;
+    runGuarded(this, [&] { consumed = FormKeyPress(static_cast<QKeyEvent*>(event)); });
+    return consumed;
+}
