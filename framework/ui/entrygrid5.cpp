@@ -1,6 +1,7 @@
 #include "framework/ui/entrygrid5.h"
 
 #include "framework/data/dataset.h"
+#include "framework/data/dbgrid.h"
 #include "framework/filter/criteriatable.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/permissions.h"
@@ -10,7 +11,6 @@
 
 #include <QCoreApplication>
 #include <QMenu>
-#include <QTableView>
 
 namespace {
 
@@ -175,7 +175,7 @@ TF_EntryGrid5::ListingPrinter TF_EntryGrid5::setListingPrinter(ListingPrinter pr
 
 void TF_EntryGrid5::B_PrintClick()
 {
-    QTableView* grid = Grid ? Grid : cxGridTV ? cxGridTV : cxGridBandTV;
+    TDBGrid* grid = Grid ? Grid : cxGridTV ? cxGridTV : cxGridBandTV;
     if (!grid)
         return;
     if (const ListingPrinter printer = installedListingPrinter())
@@ -187,12 +187,12 @@ void TF_EntryGrid5::B_SairClick()
     close();
 }
 
-void TF_EntryGrid5::CliqueTitulo(QTableView* grid, int column)
+void TF_EntryGrid5::CliqueTitulo(TDBGrid* grid, int column)
 {
     orderGridByColumn(grid, column, QString(), WhereMarkerRule::WhenNoWhereMarker);
 }
 
-void TF_EntryGrid5::CliqueTituloCxGrid(QTableView* grid, int column)
+void TF_EntryGrid5::CliqueTituloCxGrid(TDBGrid* grid, int column)
 {
     orderGridByColumn(grid, column, directionAfterClick(grid, column),
                       WhereMarkerRule::WhenNoWhereMarker);

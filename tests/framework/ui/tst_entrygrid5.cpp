@@ -1,5 +1,5 @@
 #include "framework/data/dataset.h"
-#include "framework/data/datasetmodel.h"
+#include "framework/data/dbgrid.h"
 #include "framework/ui/entrygrid5.h"
 #include "framework/ui/guard.h"
 #include "messagescript.h"
@@ -32,9 +32,15 @@ public:
         edit->setObjectName("edtPesquisa");
         memo = new QPlainTextEdit;
         memo->setObjectName("memo");
-        grid = new QTableView;
+        grid = new TDBGrid;
         grid->setObjectName("grid");
-        grid->setModel(MainTable->model());
+        grid->setDataSet(MainTable);
+        for (const char* field : {"ID", "NOME", "VALOR"}) {
+            TGridColumn column;
+            column.fieldName = field;
+            column.caption = field;
+            grid->addColumn(column);
+        }
         layout->addWidget(edit);
         layout->addWidget(memo);
         layout->addWidget(grid);
@@ -45,7 +51,7 @@ public:
 
     QLineEdit* edit;
     QPlainTextEdit* memo;
-    QTableView* grid;
+    TDBGrid* grid;
     int novoClicks = 0;
 };
 
@@ -277,7 +283,7 @@ private slots:
         fill(1);
         QStringList titles;
         const auto previous = TF_EntryGrid5::setListingPrinter(
-            [&](QTableView*, const QString& title) { titles << title; });
+            [&](TDBGrid*, const QString& title) { titles << title; });
         SampleList list;
         list.show();
         list.B_PrintClick();
