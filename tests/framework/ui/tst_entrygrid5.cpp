@@ -1,5 +1,6 @@
 #include "framework/data/dataset.h"
 #include "framework/data/dbgrid.h"
+#include "framework/filter/filtroglobal2.h"
 #include "framework/ui/entrygrid5.h"
 #include "framework/ui/guard.h"
 #include "messagescript.h"
@@ -309,6 +310,69 @@ private slots:
         QVERIFY(!list.Q_Criterio_Filtro2->isActive());
         list.show();
         QCOMPARE(list.Q_Criterio_Filtro2->recordCount(), 0);
+    }
+
+    // The criteria go to the dialog and come back only from an applied filter.
+    void filterExchange()
+    {
+        fill(6);
+        SampleList list;
+        list.MainTable->setSql(
+            QStringList{"SELECT * FROM (SELECT id, nome, valor FROM tst_item) t",
+                        "/* Clausula ORDER BY */", "ORDER BY id"});
+        list.show();
+        QCOMPARE(list.MainTable->recordCount(), 6);
+        const auto addCriterion = [](TDataSet& criteria, const QString& value) {
+            criteria.append();
+            criteria.fieldByName("CONECTOR").setValue("E");
+            criteria.fieldByName("CAMPO").setValue("valor");
+            criteria.fieldByName("OPERADOR").setValue("MENOR");
+            criteria.fieldByName("VALOR1").setValue(value);
+            criteria.post();
+        };
+
+        // Applied: the criteria are kept.
+        int rowsOffered = -1;
+        onNextModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<TF_FiltroGlobal2*>(w);
+            QVERIFY(dialog);
+            QCOMPARE(list.F_FiltroGlobal2, dialog);
+            rowsOffered = dialog->Q_Criterio->recordCount();
+            addCriterion(*dialog->Q_Criterio, "97");
+            child<QToolButton>(w, "B_OK")->click();
+        });
+        child<QToolButton>(&list, "B_Filtro")->click();
+        QCOMPARE(rowsOffered, 0);
+        QCOMPARE(list.MainTable->recordCount(), 3);
+        QCOMPARE(list.Q_Criterio_Filtro2->recordCount(), 1);
+        QCOMPARE(list.F_FiltroGlobal2, nullptr);
+
+        // Cancelled: neither the criteria nor the list change.
+        QString offered;
+        onNextModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<TF_FiltroGlobal2*>(w);
+            dialog->Q_Criterio->first();
+            offered = dialog->Q_Criterio->fieldByName("VALOR1").asString();
+            addCriterion(*dialog->Q_Criterio, "96");
+            child<QToolButton>(w, "B_Cancela")->click();
+        });
+        child<QToolButton>(&list, "B_Filtro")->click();
+        QCOMPARE(offered, QString("97"));
+        QCOMPARE(list.MainTable->recordCount(), 3);
+        QCOMPARE(list.Q_Criterio_Filtro2->recordCount(), 1);
+
+        // All criteria removed: the unfiltered rows come back.
+        onNextModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<TF_FiltroGlobal2*>(w);
+            while (!dialog->Q_Criterio->isEmpty())
+                dialog->Q_Criterio->remove();
+            child<QToolButton>(w, "B_OK")->click();
+        });
+        child<QToolButton>(&list, "B_Filtro")->click();
+        QCOMPARE(list.MainTable->recordCount(), 6);
+        QCOMPARE(list.Q_Criterio_Filtro2->recordCount(), 0);
+        QCOMPARE(list.MainTable->sql().last(), QString("ORDER BY id"));
+        QVERIFY(m_errors.isEmpty());
     }
 
     void failingOpenReachesTheHandler()
