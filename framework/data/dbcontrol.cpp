@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
@@ -22,6 +23,11 @@ FieldLink::FieldLink(QWidget* control, TDBControl* handlers, std::function<void(
 }
 
 bool FieldLink::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_control && event->type() == QEvent::KeyPress && m_handlers->OnKeyDown) {
+        runGuarded(m_control,
+                   [&] { m_handlers->OnKeyDown(m_control, static_cast<QKeyEvent*>(event)); });
+        return QObject::eventFilter(watched, event);
+    }
     if (watched == m_control &&
         (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
         !isPassingFocusChange(static_cast<QFocusEvent*>(event)->reason())) {

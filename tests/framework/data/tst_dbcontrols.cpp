@@ -105,6 +105,12 @@ void TestDbControls::editShowsFieldAndWritesOnExit() {
     QCOMPARE(m_ds->fieldByName("VALOR").asFloat(), 99.9);
     QCOMPARE(seenByExit, QString("99,9"));
     QCOMPARE(edit->text(), QString("99,90"));
+
+    QList<int> keys;
+    edit->OnKeyDown = [&](QObject*, QKeyEvent* event) { keys << event->key(); };
+    focusOn(edit);
+    QTest::keyClick(edit, Qt::Key_F3);
+    QCOMPARE(keys, QList<int>{Qt::Key_F3});
     QVERIFY(m_errors.isEmpty());
 }
 
