@@ -10,9 +10,7 @@
 class EDatabaseError : public std::runtime_error {
 public:
     explicit EDatabaseError(const QString& message)
-        : std::runtime_error(message.toStdString())
-    {
-    }
+        : std::runtime_error(message.toStdString()) {}
 };
 
 // A data set used the wrong way: unknown field or parameter, editing while
@@ -20,7 +18,5 @@ public:
 class EDataSetError : public std::runtime_error {
 public:
     explicit EDataSetError(const QString& message)
-        : std::runtime_error(message.toStdString())
-    {
-    }
+        : std::runtime_error(message.toStdString()) {}
 };
