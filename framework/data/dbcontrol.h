@@ -42,7 +42,8 @@ public:
 class FieldLink : public QObject {
     Q_OBJECT
 public:
-    FieldLink(QWidget* control, TDBControl* handlers, std::function<void()> refresh, std::function<void()> write);
+    FieldLink(QWidget* control, TDBControl* handlers, std::function<void()> refresh,
+              std::function<void()> write);
 
     void bind(TDataSet* dataSet, const QString& fieldName);
     TDataSet* dataSet() const { return m_dataSet; }
