@@ -32,3 +32,9 @@ void LimpaClausulaIn(int chave);
 // Numbers go to NUMERO, dates to DATA, texts to CARACTER; any other type is
 // refused with "Tipo de dado inválido!" and nothing is inserted.
 void InsereClausulaIn(int chave, const QVariant& dado);
+
+// True when boleto printing is homologated for the charge type and current
+// account (a homologation row exists). When it is not and `mostraMensagem`
+// is set, the user is told that no boleto can be issued.
+bool BoletoHomologado(const QString& conta, bool mostraMensagem, double especieCobranca,
+                      double sequencialContaCorrente);

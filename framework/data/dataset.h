@@ -1,0 +1,274 @@
+#pragma once
+
+#include "framework/data/dataseterrors.h"
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TDataSet;
+class TDataSetModel;
+
+enum class DataSetState { Inactive, Browse, Edit, Insert };
+
+// What a cached row holds compared with the database.
+enum class UpdateStatus { Unmodified, Modified, Inserted, Deleted };
+
+// The class of a field's values, as the database reports the column.
+enum class FieldKind { Text, Integer, Float, Date, DateTime, Time, Boolean, Blob, Other };
+
+// A field definition for data sets that live only in memory (openLocal).
+struct TFieldDef {
+    QString name;
+    FieldKind kind = FieldKind::Text;
+};
+
+// One column of a data set, seen through its current row. A TField is owned
+// by its data set and lives from open to close; keep names, not pointers,
+// across a close.
+class TField {
+public:
+    TField(TDataSet* dataSet, int index, QString name, FieldKind kind);
+
+    const QString& fieldName() const { return m_name; }
+    FieldKind kind() const { return m_kind; }
+    int index() const { return m_index; }
+    TDataSet* dataSet() const { return m_dataSet; }
+
+    // Current value of the current row (the edited value while editing);
+    // a null QVariant when the column is null or the data set is empty.
+    QVariant value() const;
+    // The value as fetched or last committed (cached updates: the database's
+    // value), null for an inserted row.
+    QVariant oldValue() const;
+    bool isNull() const;
+
+    // Needs the Edit or Insert state. Text is converted to the field's kind
+    // ("" gives null); a text that is not a valid number or date throws.
+    void setValue(const QVariant& value);
+    void clear() { setValue(QVariant()); }
+    void setAsString(const QString& text) { setValue(text); }
+
+    QString asString() const;
+    double asFloat() const;
+    int asInteger() const;
+    QDateTime asDateTime() const;
+
+    // The text shown to the user: numbers through the display format
+    // (FormatFloat rules, e.g. "##,###,##0.00") with the locale's separators,
+    // dates as dd/MM/yyyy, date-times with the time when it is not midnight.
+    QString displayText() const;
+    const QString& displayFormat() const { return m_displayFormat; }
+    void setDisplayFormat(const QString& format);
+
+    // Large-object fields: set when the value was written in the current edit.
+    bool isModified() const;
+
+private:
+    TDataSet* m_dataSet;
+    int m_index;
+    QString m_name;
+    FieldKind m_kind;
+    QString m_displayFormat;
+};
+
+// The insert, modify and delete statements that write a data set's cached
+// changes. In each statement :FIELD is the row's new value and :OLD_FIELD its
+// old value (names case-insensitive). An empty statement writes nothing for
+// that kind of change.
+struct TUpdateSQL {
+    QStringList insertSQL;
+    QStringList modifySQL;
+    QStringList deleteSQL;
+};
+
+// A query with its rows in memory: SQL held as lines, named parameters,
+// current row and navigation, editing states, cached updates written by an
+// update object, and events as plain callbacks. Every value reaches the
+// database as a bound parameter.
+class TDataSet : public QObject {
+    Q_OBJECT
+public:
+    using Event = std::function<void(TDataSet&)>;
+
+    explicit TDataSet(QObject* parent = nullptr);
+    ~TDataSet() override;
+
+    // The connection used by open, execSql and applyUpdates; by default the
+    // module's one connection (DataModule_Library->Database1()).
+    void setDatabase(const QSqlDatabase& database);
+    QSqlDatabase database() const;
+
+    // SQL as lines. Setting it closes the data set and parses the parameters
+    // again; a parameter that keeps its name keeps its value.
+    const QStringList& sql() const { return m_sql; }
+    void setSql(const QStringList& lines);
+    void setSql(const QString& text);
+
+    // Parameters ":NAME" (letters, digits, "_"; not inside quotes or
+    // comments; "::" is a cast). Names are case-insensitive. A parameter
+    // never set is bound as null.
+    QStringList paramNames() const;
+    bool hasParam(const QString& name) const;
+    QVariant param(const QString& name) const;
+    void setParam(const QString& name, const QVariant& value);
+
+    // Open runs BeforeOpen, the statement, fetches every row, AfterOpen,
+    // AfterScroll. Close drops rows, cache and fields.
+    void open();
+    void close();
+    void refresh() { close(); open(); }
+    bool isActive() const { return m_state != DataSetState::Inactive; }
+    // Opens with the given fields and no rows, without the database: a table
+    // that lives only in memory.
+    void openLocal(const std::vector<TFieldDef>& fields);
+
+    // Runs the SQL as a statement returning no rows (parameters bound).
+    void execSql();
+
+    DataSetState state() const { return m_state; }
+
+    // Fields of the open data set, in column order.
+    int fieldCount() const;
+    TField* field(int index) const;
+    TField* findField(const QString& name) const;
+    TField& fieldByName(const QString& name) const;
+    QStringList fieldNames() const;
+
+    // Rows and the current row (0-based). Moving away from a row in Edit or
+    // Insert posts it when it was changed and cancels it otherwise.
+    int recordCount() const;
+    bool isEmpty() const { return recordCount() == 0; }
+    int recNo() const { return m_recNo; }
+    void setRecNo(int row);
+    bool bof() const { return m_bof; }
+    bool eof() const { return m_eof; }
+    void first();
+    void last();
+    void next();
+    void prior();
+    // Moves to the first row whose field equals the value (numbers compare
+    // as numbers, everything else as text); false and no move when none.
+    bool locate(const QString& fieldName, const QVariant& value);
+
+    // Value of a field in any row without moving the current row.
+    QVariant valueAt(int row, int fieldIndex) const;
+
+    // Editing. insert() adds the new row before the current one, append()
+    // at the end; both run OnNewRecord and AfterInsert, and an exception from
+    // either abandons the new row. post() writes the edit into the cache,
+    // cancel() drops it, remove() deletes the current row into the cache.
+    void insert();
+    void append();
+    void edit();
+    void post();
+    void cancel();
+    void remove();
+    // Whether the current edit changed any field since edit()/insert().
+    bool isModified() const { return m_modified; }
+
+    // Cached updates.
+    void setUpdateObject(const TUpdateSQL& updateObject) { m_update = updateObject; }
+    const TUpdateSQL& updateObject() const { return m_update; }
+    bool updatesPending() const;
+    UpdateStatus updateStatus() const;
+    // Writes every cached change with the update object on the data set's
+    // connection, in row order, deletions first. The cache stays as it is
+    // (also on error), so the caller may roll back and keep the changes.
+    void applyUpdates();
+    // The database now holds the cached changes: old values become the
+    // current ones and deleted rows are forgotten.
+    void commitUpdates();
+    // Every cached change is undone: changed rows get their old values back,
+    // inserted rows go, deleted rows come back where they were.
+    void cancelUpdates();
+
+    // While controls are disabled, grids and data-aware controls are not
+    // refreshed row by row; enabling them again refreshes them once.
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const { return m_disabledControls > 0; }
+
+    // The table-model face shared by every grid on this data set.
+    TDataSetModel* model();
+
+    // Events. An exception thrown by a Before* event stops the operation.
+    Event BeforeOpen, AfterOpen, BeforeClose, AfterClose;
+    Event BeforeInsert, AfterInsert, OnNewRecord;
+    Event BeforeEdit, AfterEdit;
+    Event BeforePost, AfterPost;
+    Event BeforeCancel, AfterCancel;
+    Event BeforeDelete, AfterDelete;
+    Event BeforeScroll, AfterScroll;
+
+signals:
+    // For the model face and the data-aware controls.
+    void aboutToReset();
+    void reset();
+    void rowAboutToBeInserted(int row);
+    void rowInserted(int row);
+    void rowAboutToBeRemoved(int row);
+    void rowRemoved(int row);
+    void rowChanged(int row);
+    void currentRowChanged(int row);
+    void stateChanged(DataSetState state);
+    void fieldChanged(int fieldIndex);
+
+private:
+    friend class TField;
+    struct Row;
+    struct DeletedRow;
+    struct Parameter;
+
+    void requireActive() const;
+    void requireEditing() const;
+    void setState(DataSetState state);
+    void checkBrowseMode();
+    void moveTo(int row);
+    void beginNewRow(int position);
+    void storeFieldValue(int fieldIndex, QVariant value);
+    const std::vector<QVariant>* originalValues(int row) const;
+
+    QSqlDatabase m_database;
+    bool m_databaseSet = false;
+    QStringList m_sql;
+    std::vector<Parameter> m_params;
+
+    DataSetState m_state = DataSetState::Inactive;
+    std::vector<std::unique_ptr<TField>> m_fields;
+    std::vector<Row> m_rows;
+    std::vector<DeletedRow> m_deleted;
+    int m_recNo = -1;
+    bool m_bof = true;
+    bool m_eof = true;
+
+    // Edit bookkeeping: values of the current row before edit()/insert().
+    std::vector<QVariant> m_editBackup;
+    std::vector<bool> m_blobModified;
+    bool m_modified = false;
+
+    TUpdateSQL m_update;
+    int m_disabledControls = 0;
+    TDataSetModel* m_model = nullptr;
+};
+
+// Keeps a data set's controls disabled for a scope (also on error).
+class ControlsDisabled {
+public:
+    explicit ControlsDisabled(TDataSet& dataSet)
+        : m_dataSet(dataSet)
+    {
+        m_dataSet.disableControls();
+    }
+    ~ControlsDisabled() { m_dataSet.enableControls(); }
+    ControlsDisabled(const ControlsDisabled&) = delete;
+    ControlsDisabled& operator=(const ControlsDisabled&) = delete;
+
+private:
+    TDataSet& m_dataSet;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QSqlDatabase>
+
+// Transaction control on a connection that may be shared with the host: the
+// server session, not Qt, knows whether a transaction is open, so the state is
+// read from libpq. Each call throws EDatabaseError when the server refuses.
+namespace DbTransaction {
+
+bool inTransaction(const QSqlDatabase& db);
+void start(QSqlDatabase& db);
+void commit(QSqlDatabase& db);
+void rollback(QSqlDatabase& db);
+
+} // namespace DbTransaction
