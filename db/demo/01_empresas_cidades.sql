@@ -4,18 +4,9 @@
 INSERT INTO korva.config_korva (id_config_korva, calculo_faturamento, calculo_mora, calculo_multa)
 VALUES (1, 'METODO_A', 'METODO_A', 'METODO_A');
 
--- Installations that keep the homologation key text in the configuration get
--- one (47 characters, the same for every installation sharing the database).
-DO $$
-BEGIN
-    IF EXISTS (SELECT 1 FROM information_schema.columns
-                WHERE table_schema = 'korva' AND table_name = 'config_korva'
-                  AND column_name = 'chave_embaralhamento') THEN
-        EXECUTE $q$UPDATE korva.config_korva
-                      SET chave_embaralhamento = 'Fr3t3-Quorvane#Homolog@cao/Boleto.2019!Kv7xQ2mZ'$q$;
-    END IF;
-END
-$$;
+-- The installation's scrambling key of the homologation keys (47 characters,
+-- the same for every installation sharing the database).
+UPDATE korva.config_korva SET chave_embaralhamento = 'm4Rq8Ve2Lx7Tk1Wz9Nc3Hb6Fd0Sg5Jy-Pu+Ao=Ei#Oc@UtZ';
 
 -- Cities: IBGE code, name, state, the CEP range of the city (first five
 -- digits), area code, and a weight for how often the region ships freight.
