@@ -24,35 +24,10 @@ CREATE TABLE korva_demo.nome_cliente (
 
 -- Company names: a line of business around a name. Carriers ("TRANSPORTES")
 -- are customers too, when they hand loads over to the group.
-WITH modelos (m, categoria) AS (
-    VALUES ('AGROPECUÁRIA % LTDA', 'agro'), ('CEREALISTA % LTDA', 'cereal'), ('% COMÉRCIO DE GRÃOS LTDA', 'cereal'),
-           ('COOPERATIVA AGROINDUSTRIAL %', 'coop'), ('% ALIMENTOS S.A.', 'industria'),
-           ('% FERTILIZANTES LTDA', 'insumo'), ('INDÚSTRIA DE RAÇÕES % LTDA', 'industria'),
-           ('% ARMAZÉNS GERAIS LTDA', 'armazem'), ('USINA % AÇÚCAR E ETANOL S.A.', 'usina'),
-           ('% TRADING S.A.', 'trading'), ('MOINHO % LTDA', 'industria'), ('% SEMENTES LTDA', 'insumo'),
-           ('MADEIREIRA % LTDA', 'madeira'), ('% DISTRIBUIDORA DE INSUMOS AGRÍCOLAS LTDA', 'insumo'),
-           ('% ÓLEOS VEGETAIS S.A.', 'industria'), ('% CALCÁRIO E MINERAÇÃO LTDA', 'insumo'),
-           ('TRANSPORTES % LTDA', 'transportadora'), ('% AGRONEGÓCIOS LTDA', 'agro'),
-           ('% LOGÍSTICA PORTUÁRIA LTDA', 'armazem'), ('CIMENTOS % S.A.', 'industria')),
+WITH modelos AS (
+    SELECT m, categoria FROM korva_demo.modelo),
 nucleos (c) AS (
-    SELECT unnest(ARRAY[
-        'BOA SAFRA', 'SANTA HELENA', 'TRÊS FRONTEIRAS', 'VALE VERDE', 'PLANALTO', 'SERRA AZUL', 'CAMPO LARGO',
-        'TERRA ROXA', 'SOL NASCENTE', 'NOVA ALIANÇA', 'OURO VERDE', 'BOM JESUS', 'SÃO JORGE', 'RIO CLARO',
-        'CERRADO FORTE', 'HORIZONTE', 'PIONEIRA', 'INTEGRADA', 'GRANOESTE', 'AGROSUL', 'PARANÁ GRÃOS',
-        'VITÓRIA', 'PRIMAVERA', 'ALVORADA', 'BANDEIRANTES', 'GUAPORÉ', 'ARAGUAIA', 'XINGU', 'PANTANAL',
-        'ITAIPU', 'IGUAÇU', 'IVAÍ', 'TIBAGI', 'PARANAPANEMA', 'MOURÃO', 'CAMPOS GERAIS', 'NORTE PIONEIRO',
-        'VALE DO SOL', 'ESTRELA DO OESTE', 'CRUZEIRO', 'MONTE ALEGRE', 'SANTA ROSA', 'SANTA CLARA',
-        'SÃO FRANCISCO', 'ESPERANÇA', 'PROGRESSO', 'UNIÃO', 'AURORA', 'CHAPADÃO', 'PARECIS', 'TERRA NOVA',
-        'BOA VISTA', 'ÁGUA BOA', 'CANARANA', 'SERRA DA PETROVINA', 'SÃO LOURENÇO', 'JACARANDÁ', 'IPÊ AMARELO',
-        'CASTELO BRANCO', 'RIO DOCE', 'GUARANI', 'TUPÃ', 'ITAMBÉ', 'CAIUÁ', 'PEROBAL', 'ALTO PARANÁ',
-        'BELA VISTA', 'CAMPO VERDE', 'CAPIVARI', 'COXILHA', 'DOURADÃO', 'ENTRE RIOS', 'FORMOSA', 'GUAÍRA',
-        'ITAPUÃ', 'JACUÍ', 'LAGOA BONITA', 'MARAJÓ', 'NOVA ERA', 'PALMEIRAS', 'PARAÍSO', 'PIQUIRI',
-        'PORTO REAL', 'QUATRO MARCOS', 'RIO DAS ANTAS', 'SANTA FÉ', 'SÃO MATEUS', 'SERRANA', 'TABOÃO',
-        'TERRA BOA', 'TOCANTINS', 'URUPÊS', 'VERA CRUZ', 'VILA RICA', 'ARAUCÁRIA', 'BURITI', 'CAMBARÁ',
-        'CARAJÁS', 'CORUMBATAÍ', 'FLORESTA', 'GRALHA AZUL', 'IBIPORÃ', 'JANGADA', 'LIBERDADE', 'MANDAGUARI',
-        'NOVA PRATA', 'PALOTINA', 'PARAGUAÇU', 'PINHEIRO', 'RENASCENÇA', 'SAFRAMAIS', 'SOLAR', 'TAQUARI',
-        'TREVO', 'UBIRATÃ', 'VALE DO PIQUIRI', 'AGROVALE', 'CAMPO NOVO', 'COLORADO', 'ESPIGÃO', 'GRÃO DE OURO',
-        'OESTE FORTE', 'SAFRA NOVA'])),
+    SELECT unnest(itens) FROM korva_demo.palavras WHERE lista = 'nucleo'),
 empresas AS (
     SELECT replace(m, '%', c) AS nome, initcap(c) AS fantasia, categoria
       FROM modelos CROSS JOIN nucleos
@@ -78,21 +53,14 @@ SELECT 122 + row_number() OVER (ORDER BY fantasia), 'TRANSPORTES ' || upper(fant
 
 -- Rural producers.
 WITH prenomes AS (
-    SELECT unnest(ARRAY['JOSÉ ANTÔNIO', 'JOÃO CARLOS', 'MARIA APARECIDA', 'ANTÔNIO MARCOS', 'LUIZ FERNANDO',
-                        'CARLOS ALBERTO', 'ANA PAULA', 'PAULO ROBERTO', 'MÁRCIO', 'VALDIR', 'ADEMIR', 'NELSON',
-                        'SÉRGIO LUIZ', 'CLÁUDIO', 'ROSÂNGELA', 'EDSON', 'GILMAR', 'IVONE', 'ROGÉRIO', 'DARCI']) AS p),
+    SELECT unnest(itens) AS p FROM korva_demo.palavras WHERE lista = 'prenome'),
 sobrenomes AS (
-    SELECT unnest(ARRAY['DA SILVA', 'DOS SANTOS', 'PEREIRA', 'OLIVEIRA', 'SCHMIDT', 'FERREIRA', 'BORTOLOTTO',
-                        'RODRIGUES', 'ALMEIDA', 'ZANELLA', 'CARVALHO', 'MENEGHETTI', 'SOUZA', 'BECKER', 'LIMA',
-                        'TOMAZELLI', 'GONÇALVES', 'KLEIN', 'BARBOSA', 'DALL''AGNOL']) AS s),
+    SELECT unnest(itens) AS s FROM korva_demo.palavras WHERE lista = 'sobrenome'),
 pessoas AS (
     SELECT p || ' ' || s AS nome, p, s, random() AS r FROM prenomes CROSS JOIN sobrenomes ORDER BY p, s)
 INSERT INTO korva_demo.nome_cliente (n, nome, fantasia, tipo, categoria)
 SELECT 130 + row_number() OVER (ORDER BY r), nome,
-       'Fazenda ' || initcap((ARRAY['Santa Maria', 'Boa Esperança', 'Três Irmãos', 'São José', 'Primavera',
-                                    'Recanto', 'Bela Vista', 'Estância Velha', 'Pinheiral', 'Água Limpa',
-                                    'Sete Lagoas', 'Paraíso', 'Capão Bonito', 'Santo Antônio', 'Rio Bonito',
-                                    'Jatobá', 'Cachoeira', 'Barreiro', 'Novo Horizonte', 'Lagoa Seca'])
+       'Fazenda ' || initcap((SELECT itens FROM korva_demo.palavras WHERE lista = 'fazenda')
                              [row_number() OVER (ORDER BY r)]),
        'F', 'produtor'
   FROM (SELECT DISTINCT ON (p) nome, p, r FROM pessoas ORDER BY p, r) x
