@@ -15,7 +15,8 @@ HostOptions HostOptions::parse(const QStringList& arguments, const QString& defa
     const QCommandLineOption company("company", "Company code made current.", "code", "1");
     const QCommandLineOption nonModal("non-modal", "Open the screen without waiting for it.");
     const QCommandLineOption library("library", "Path of the module library.", "path", defaultLibrary);
-    parser.addOptions({host, port, db, user, language, company, nonModal, library});
+    const QCommandLineOption quitAfter("quit-after", "Scripted runs: print the titles of the open windows and close them after this many milliseconds.", "ms");
+    parser.addOptions({host, port, db, user, language, company, nonModal, library, quitAfter});
 
     HostOptions o;
     if (!parser.parse(arguments)) {
@@ -44,5 +45,9 @@ HostOptions HostOptions::parse(const QStringList& arguments, const QString& defa
         o.error = "--company: not a number";
     o.modal = !parser.isSet(nonModal);
     o.library = parser.value(library);
+    if (parser.isSet(quitAfter))
+        o.quitAfterMs = parser.value(quitAfter).toInt(&ok);
+    if (!ok)
+        o.error = "--quit-after: not a number";
     return o;
 }

@@ -13,6 +13,7 @@ struct HostOptions {
     int company = 1;
     bool modal = true;
     QString library;  // path of the module library
+    int quitAfterMs = -1; // scripted runs: list the open windows and close them after this long
     QString error;    // set when the command line is wrong
 
     static HostOptions parse(const QStringList& arguments, const QString& defaultLibrary);

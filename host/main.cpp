@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibrary>
+#include <QTimer>
+#include <QWidget>
 
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +18,20 @@ namespace {
 using DBSyncFn = void (*)(std::int32_t, QSqlDatabase*, std::int32_t);
 using OpenFn = void (*)(std::int32_t, bool);
 using ExitFn = void (*)();
+
+// Scripted runs: say which windows the module shows, then close them as a user would.
+void closeWindowsLater(int ms)
+{
+    QTimer::singleShot(ms, [] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible()) {
+                std::printf("window: %s\n", qPrintable(w->windowTitle()));
+                w->close();
+            }
+        }
+        std::fflush(stdout);
+    });
+}
 
 int fail(const QString& message)
 {
@@ -48,8 +64,14 @@ int main(int argc, char** argv)
     if (!dbSync || !open || !libExit)
         return fail("the library does not export DBSync, Ex_F_Fatura_CTe and LibExit");
 
-    dbSync(0, &session.database(), 0);
-    open(0, options.modal);
+    if (options.quitAfterMs >= 0)
+        closeWindowsLater(options.quitAfterMs);
+    try {
+        dbSync(0, &session.database(), 0);
+        open(0, options.modal);
+    } catch (const std::exception& e) {
+        return fail(QString::fromUtf8(e.what()));
+    }
     if (!options.modal)
         app.exec();
     libExit();

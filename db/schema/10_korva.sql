@@ -40,6 +40,7 @@ CREATE TABLE korva.korva_session_dados (
     n_value  numeric,
     c_value  varchar(4000)
 );
+COMMENT ON TABLE korva.korva_session_dados IS 'Parâmetros da sessão';
 CREATE INDEX korva_session_dados_sessao_ix ON korva.korva_session_dados (sessao, name);
 CREATE TRIGGER korva_session_dados_limpa AFTER DELETE ON korva.korva_session_dados
     FOR EACH STATEMENT EXECUTE FUNCTION korva.limpa_sessoes_encerradas();
@@ -61,6 +62,7 @@ CREATE TABLE korva.clausula_in_dados (
     data      timestamp(0),
     caracter  varchar(4000)
 );
+COMMENT ON TABLE korva.clausula_in_dados IS 'Lista de chaves';
 CREATE INDEX clausula_in_dados_chave_ix ON korva.clausula_in_dados (sessao, chave, numero);
 CREATE TRIGGER clausula_in_dados_limpa AFTER DELETE ON korva.clausula_in_dados
     FOR EACH STATEMENT EXECUTE FUNCTION korva.limpa_sessoes_encerradas();

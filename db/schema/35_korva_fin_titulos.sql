@@ -232,6 +232,7 @@ CREATE TABLE korva_fin.divergencia_homologacao_boleto_dados (
     valor_antigo               varchar(4000),
     valor_novo                 varchar(4000)
 );
+COMMENT ON TABLE korva_fin.divergencia_homologacao_boleto_dados IS 'Divergências de homologação';
 CREATE INDEX divergencia_homologacao_sessao_ix ON korva_fin.divergencia_homologacao_boleto_dados (sessao);
 CREATE TRIGGER divergencia_homologacao_limpa AFTER DELETE ON korva_fin.divergencia_homologacao_boleto_dados
     FOR EACH STATEMENT EXECUTE FUNCTION korva.limpa_sessoes_encerradas();

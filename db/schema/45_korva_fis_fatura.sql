@@ -63,9 +63,6 @@ COMMENT ON CONSTRAINT cte_fatura_aberta_sem_titulo_ck ON korva_fis.cte_fatura
     IS 'Uma fatura aberta não pode ter título convertido.';
 COMMENT ON CONSTRAINT cte_fatura_fechada_com_titulo_ck ON korva_fis.cte_fatura
     IS 'Uma fatura só fica fechada com o seu título convertido: feche-a pelo comando Fechar.';
-COMMENT ON CONSTRAINT cte_fatura_tomador_fk ON korva_fis.cte_fatura IS 'O tomador da fatura não está cadastrado.';
-COMMENT ON CONSTRAINT cte_fatura_titulo_fk ON korva_fis.cte_fatura
-    IS 'O título convertido de uma fatura não pode ser excluído.';
 
 -- cancelado mirrors the invoice's cancellation (kept by the database): a CT-e
 -- may be an item of any number of cancelled invoices but of one live invoice.
@@ -85,7 +82,6 @@ CREATE INDEX cte_fatura_item_fatura_ix ON korva_fis.cte_fatura_item (id_cte_fatu
 CREATE INDEX cte_fatura_item_cte_ix ON korva_fis.cte_fatura_item (id_cte);
 COMMENT ON TABLE korva_fis.cte_fatura_item IS 'CT-e da fatura';
 COMMENT ON INDEX korva_fis.cte_fatura_item_cte_ativo_uk IS 'O CT-e já pertence a outra fatura que não está cancelada.';
-COMMENT ON CONSTRAINT cte_fatura_item_cte_fk ON korva_fis.cte_fatura_item IS 'O CT-e informado não existe.';
 
 ALTER TABLE korva_fin.titulo_receber_baixa
     ADD CONSTRAINT titulo_receber_baixa_fatura_fk FOREIGN KEY (id_cte_fatura)
@@ -101,6 +97,7 @@ CREATE TABLE korva_fis.inconsistencia_contabilizacao_dados (
     documento       varchar(50),
     descricao_erro  text
 );
+COMMENT ON TABLE korva_fis.inconsistencia_contabilizacao_dados IS 'Inconsistências contábeis';
 CREATE INDEX inconsistencia_contabilizacao_sessao_ix ON korva_fis.inconsistencia_contabilizacao_dados (sessao);
 CREATE TRIGGER inconsistencia_contabilizacao_limpa AFTER DELETE ON korva_fis.inconsistencia_contabilizacao_dados
     FOR EACH STATEMENT EXECUTE FUNCTION korva.limpa_sessoes_encerradas();

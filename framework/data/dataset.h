@@ -63,6 +63,8 @@ public:
     // (FormatFloat rules, e.g. "##,###,##0.00") with the locale's separators,
     // dates as dd/MM/yyyy, date-times with the time when it is not midnight.
     QString displayText() const;
+    // The same rules applied to any value of this field (another row's).
+    QString displayText(const QVariant& value) const;
     const QString& displayFormat() const { return m_displayFormat; }
     void setDisplayFormat(const QString& format);
 
@@ -214,6 +216,7 @@ signals:
     void rowInserted(int row);
     void rowAboutToBeRemoved(int row);
     void rowRemoved(int row);
+    // -1: every row (after a display format changed or controls were enabled).
     void rowChanged(int row);
     void currentRowChanged(int row);
     void stateChanged(DataSetState state);
@@ -225,14 +228,23 @@ private:
     struct DeletedRow;
     struct Parameter;
 
+    Parameter* findParam(const QString& name);
+    const Parameter* findParam(const QString& name) const;
+    QVariant boundValue(const QString& name) const;
+    void activate(const std::vector<TFieldDef>& defs, std::vector<Row> rows);
     void requireActive() const;
     void requireEditing() const;
     void setState(DataSetState state);
+    void notifyRowChanged(int row);
+    void notifyCurrentRow();
     void checkBrowseMode();
-    void moveTo(int row);
-    void beginNewRow(int position);
+    void moveTo(int row, bool toBof, bool toEof);
+    void beginNewRow(bool atEnd);
+    void dropInsertedRow();
     void storeFieldValue(int fieldIndex, QVariant value);
     const std::vector<QVariant>* originalValues(int row) const;
+    bool changesWrittenColumns(const Row& row) const;
+    void applyRow(const QStringList& statement, const Row& row);
 
     QSqlDatabase m_database;
     bool m_databaseSet = false;

@@ -8,8 +8,8 @@
 namespace DbTransaction {
 
 bool inTransaction(const QSqlDatabase& db);
-void start(QSqlDatabase& db);
-void commit(QSqlDatabase& db);
-void rollback(QSqlDatabase& db);
+void start(const QSqlDatabase& db);
+void commit(const QSqlDatabase& db);
+void rollback(const QSqlDatabase& db);
 
 } // namespace DbTransaction

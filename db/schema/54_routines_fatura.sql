@@ -1,0 +1,338 @@
+-- Freight invoices: recomputing, closing into one receivable title, reopening
+-- and cancelling. Each call is one statement, so it takes effect whole or not
+-- at all. The routines mark their own status changes (korva.rotina_fatura)
+-- so that the invoice guards let only them move an invoice between statuses.
+
+-- The shipment invoice numbers of a CT-e as one text.
+CREATE FUNCTION korva_fis.concatena_nota_embarque(p_id_cte numeric) RETURNS varchar
+    LANGUAGE sql STABLE
+AS $$
+    SELECT string_agg(n.numero_nota::text, ', ' ORDER BY n.numero_nota)
+      FROM (SELECT DISTINCT numero_nota FROM korva_fis.cte_nota_embarque WHERE id_cte = p_id_cte) n;
+$$;
+
+CREATE FUNCTION pkg_cte_fatura.marca_rotina(p_ativa boolean) RETURNS void
+    LANGUAGE sql VOLATILE
+AS $$
+    SELECT set_config('korva.rotina_fatura', CASE WHEN p_ativa THEN 'on' ELSE '' END, true);
+$$;
+
+-- Totals of an invoice from its items whose CT-e is not cancelled.
+CREATE FUNCTION pkg_cte_fatura.recalcula(p_id_cte_fatura numeric) RETURNS void
+    LANGUAGE sql VOLATILE
+AS $$
+    UPDATE korva_fis.cte_fatura f
+       SET quantidade_cte = s.quantidade,
+           valor_total = s.total,
+           valor_quebra_peso = s.quebra,
+           valor_liquido = s.total - CASE WHEN f.desconta_quebra_peso = 1 THEN s.quebra ELSE 0 END
+      FROM (SELECT count(*) AS quantidade,
+                   coalesce(sum(coalesce(c.valor_prestacao_serv_receber, 0)), 0) AS total,
+                   coalesce(sum(abs(coalesce(c.valor_quebra_peso, 0))), 0) AS quebra
+              FROM korva_fis.cte_fatura_item i
+              JOIN korva_fis.cte c ON c.id_cte = i.id_cte
+             WHERE i.id_cte_fatura = p_id_cte_fatura AND c.situacao <> 'C') s
+     WHERE f.id_cte_fatura = p_id_cte_fatura;
+$$;
+
+-- The company's settlement type for the given purpose, or a refusal.
+CREATE FUNCTION pkg_cte_fatura.tipo_baixa_cancelamento(p_codigo_empresa numeric) RETURNS numeric
+    LANGUAGE plpgsql STABLE
+AS $$
+DECLARE
+    v numeric;
+BEGIN
+    SELECT codigo_baixa_cancelamento_nota INTO v FROM korva_ven.parametros WHERE codigo_empresa = p_codigo_empresa;
+    IF v IS NULL THEN
+        RAISE EXCEPTION 'ATENÇÃO: É necessário informar o Tipo de Baixa de Cancelamento nos Parametros de Vendas, '
+                        'Abas Faturamento / Cancelamento Nota! Por favor, verifique!';
+    END IF;
+    RETURN v;
+END
+$$;
+
+CREATE FUNCTION pkg_cte_fatura.tipo_baixa_fatura(p_codigo_empresa numeric) RETURNS numeric
+    LANGUAGE plpgsql STABLE
+AS $$
+DECLARE
+    v numeric;
+BEGIN
+    SELECT codigo_baixa_fatura INTO v FROM korva_fin.parametros WHERE codigo_empresa = p_codigo_empresa;
+    IF v IS NULL THEN
+        RAISE EXCEPTION 'ATENÇÃO: É necessário informar o Tipo de Baixa por Fatura de CT-e nos Parâmetros Financeiros '
+                        'da empresa %! Por favor, verifique!', p_codigo_empresa;
+    END IF;
+    RETURN v;
+END
+$$;
+
+-- Settles a title's whole open amount with a settlement of the given type.
+CREATE FUNCTION pkg_cte_fatura.baixa_titulo(p_sequencial_titulo_receber numeric, p_codigo_tipo_baixa numeric,
+                                            p_id_cte_fatura numeric, p_observacao text) RETURNS void
+    LANGUAGE sql VOLATILE
+AS $$
+    INSERT INTO korva_fin.titulo_receber_baixa
+           (sequencial_titulo_receber, codigo_tipo_baixa, data_baixa, valor_baixa, id_cte_fatura, observacao)
+    SELECT p_sequencial_titulo_receber, p_codigo_tipo_baixa, LOCALTIMESTAMP(0),
+           pkg_titulo_receber.valor_aberto(p_sequencial_titulo_receber, LOCALTIMESTAMP(0)),
+           p_id_cte_fatura, p_observacao;
+    UPDATE korva_fin.titulo_receber SET data_baixa = LOCALTIMESTAMP(0)
+     WHERE sequencial_titulo_receber = p_sequencial_titulo_receber;
+$$;
+
+-- Gives the CT-e back their titles: undoes the settlements by which the
+-- invoice replaced them.
+CREATE FUNCTION pkg_cte_fatura.restaura_titulos_cte(p_id_cte_fatura numeric) RETURNS void
+    LANGUAGE plpgsql VOLATILE
+AS $$
+DECLARE
+    v_titulos numeric[];
+BEGIN
+    WITH removidas AS (
+        DELETE FROM korva_fin.titulo_receber_baixa b
+         USING korva_fin.tipo_baixa tb
+         WHERE b.id_cte_fatura = p_id_cte_fatura AND tb.codigo_tipo_baixa = b.codigo_tipo_baixa AND tb.tipo = 'F'
+        RETURNING b.sequencial_titulo_receber)
+    SELECT array_agg(DISTINCT sequencial_titulo_receber) INTO v_titulos FROM removidas;
+
+    UPDATE korva_fin.titulo_receber t SET data_baixa = NULL
+     WHERE t.sequencial_titulo_receber = ANY (v_titulos)
+       AND pkg_titulo_receber.valor_aberto(t.sequencial_titulo_receber, LOCALTIMESTAMP(0)) > 0;
+END
+$$;
+
+-- True when money was received on the title.
+CREATE FUNCTION pkg_cte_fatura.titulo_com_recebimento(p_sequencial_titulo_receber numeric) RETURNS boolean
+    LANGUAGE sql STABLE
+AS $$
+    SELECT EXISTS (SELECT 1 FROM korva_fin.titulo_receber_baixa b
+                     JOIN korva_fin.tipo_baixa tb ON tb.codigo_tipo_baixa = b.codigo_tipo_baixa
+                    WHERE b.sequencial_titulo_receber = p_sequencial_titulo_receber AND tb.tipo = 'R');
+$$;
+
+-- Closing: one receivable title for the invoice's paying customer, and the
+-- CT-e's own open titles settled as replaced by it.
+CREATE FUNCTION pkg_cte_fatura.fecha(f korva_fis.cte_fatura, p_codigo_instrucao numeric, p_data_vencimento timestamp)
+    RETURNS void
+    LANGUAGE plpgsql VOLATILE
+AS $$
+DECLARE
+    v_hoje timestamp := date_trunc('day', LOCALTIMESTAMP(0));
+    v_vencimento timestamp := date_trunc('day', coalesce(p_data_vencimento, f.data_vencimento));
+    v_instrucao numeric := coalesce(p_codigo_instrucao, f.codigo_instrucao);
+    v_sem_titulo text;
+    v_cliente record;
+    v_conta record;
+    v_especie record;
+    v_valor numeric;
+    v_mora numeric;
+    v_titulo numeric;
+    v_tipo_baixa numeric;
+    r record;
+BEGIN
+    PERFORM pkg_cte_fatura.recalcula(f.id_cte_fatura);
+    SELECT * INTO f FROM korva_fis.cte_fatura WHERE id_cte_fatura = f.id_cte_fatura;
+    IF f.quantidade_cte = 0 THEN
+        RAISE EXCEPTION 'A fatura % não possui CT-e. Inclua os documentos antes de fechá-la.', f.numero_fatura;
+    END IF;
+
+    SELECT string_agg(c.numero_documento::text, ', ' ORDER BY c.numero_documento) INTO v_sem_titulo
+      FROM korva_fis.cte_fatura_item i JOIN korva_fis.cte c ON c.id_cte = i.id_cte
+     WHERE i.id_cte_fatura = f.id_cte_fatura AND c.situacao <> 'C'
+       AND NOT EXISTS (SELECT 1 FROM korva_fis.cte_titulo_receber ct
+                         JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = ct.sequencial_titulo_receber
+                        WHERE ct.id_cte = c.id_cte AND t.data_baixa IS NULL);
+    IF v_sem_titulo IS NOT NULL THEN
+        RAISE EXCEPTION 'Os CT-e % da fatura % não possuem título a receber em aberto. Retire-os da fatura antes de fechá-la.',
+            v_sem_titulo, f.numero_fatura;
+    END IF;
+
+    SELECT cl.codigo_cliente, cl.codigo_representante, cl.utiliza_mora_diaria, cl.percentual_mora_diaria
+      INTO v_cliente FROM korva_fin.cliente cl WHERE cl.id_entidade = f.id_entidade_tomador;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'O tomador da fatura % não possui cadastro de cliente no financeiro.', f.numero_fatura;
+    END IF;
+    SELECT cc.ativa, cc.numero_conta, ag.codigo_banco INTO v_conta
+      FROM korva_fin.conta_corrente cc JOIN korva_fin.agencia ag ON ag.sequencial_agencia = cc.sequencial_agencia
+     WHERE cc.sequencial_conta_corrente = f.sequencial_conta_corrente;
+    IF v_conta.ativa <> 'S' THEN
+        RAISE EXCEPTION 'A conta corrente % da fatura % está inativa.', v_conta.numero_conta, f.numero_fatura;
+    END IF;
+    SELECT multa, percentual_mora_diaria INTO v_especie
+      FROM korva_fin.especie_cobranca WHERE id_especie_cobranca = f.id_especie_cobranca;
+
+    v_valor := f.valor_liquido;
+    IF v_valor <= 0 THEN
+        RAISE EXCEPTION 'O valor da fatura % deve ser maior que zero para gerar o título.', f.numero_fatura;
+    END IF;
+    IF v_vencimento < date_trunc('day', f.data_emissao) THEN
+        RAISE EXCEPTION 'A data de vencimento da fatura % não pode ser anterior à data de emissão.', f.numero_fatura;
+    END IF;
+    v_tipo_baixa := pkg_cte_fatura.tipo_baixa_fatura(f.codigo_empresa);
+    PERFORM pkg_inconsistencia_contabil.verifica_periodo(f.codigo_empresa, v_hoje,
+        pkg_inconsistencia_contabil.op_fechar_fatura(), f.id_cte_fatura, f.numero_fatura);
+
+    -- Daily interest: the customer's own percentage when it uses one, else the
+    -- charge type's; stored as a percentage under interest method METODO_C,
+    -- otherwise as the amount per day.
+    v_mora := CASE WHEN v_cliente.utiliza_mora_diaria = 1 THEN v_cliente.percentual_mora_diaria
+                   ELSE v_especie.percentual_mora_diaria END;
+    IF coalesce((SELECT calculo_mora FROM korva.config_korva), '') <> 'METODO_C' THEN
+        v_mora := round(v_valor * v_mora / 100, 2);
+    END IF;
+
+    v_titulo := nextval('korva_fin.sq_titulo_receber');
+    INSERT INTO korva_fin.titulo_receber
+           (sequencial_titulo_receber, numero_titulo, numero_parcela, codigo_empresa, empresa_local, codigo_cliente,
+            codigo_representante, data_emissao, data_vencimento, data_vencimento_original, valor, multa, mora_diaria,
+            codigo_indice, id_especie_cobranca, codigo_banco, sequencial_conta_corrente, codigo_instrucao_cobranca,
+            situacao_aprovacao, origem)
+    VALUES (v_titulo, f.numero_fatura, 1, f.codigo_empresa, f.codigo_empresa, v_cliente.codigo_cliente,
+            v_cliente.codigo_representante, v_hoje, v_vencimento, v_vencimento, v_valor, v_especie.multa, v_mora,
+            1, f.id_especie_cobranca, v_conta.codigo_banco, f.sequencial_conta_corrente, v_instrucao,
+            'A', 'F');
+    -- The charge instruction goes to the bank with the next remittance.
+    INSERT INTO korva_fin.instrucao_titulo (sequencial_titulo_receber, codigo_instrucao_cobranca)
+    VALUES (v_titulo, v_instrucao);
+
+    FOR r IN SELECT DISTINCT t.sequencial_titulo_receber
+               FROM korva_fis.cte_fatura_item i
+               JOIN korva_fis.cte c ON c.id_cte = i.id_cte
+               JOIN korva_fis.cte_titulo_receber ct ON ct.id_cte = c.id_cte
+               JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = ct.sequencial_titulo_receber
+              WHERE i.id_cte_fatura = f.id_cte_fatura AND c.situacao <> 'C' AND t.data_baixa IS NULL
+              ORDER BY t.sequencial_titulo_receber
+    LOOP
+        PERFORM pkg_cte_fatura.baixa_titulo(r.sequencial_titulo_receber, v_tipo_baixa, f.id_cte_fatura,
+                                            'Substituído pela fatura ' || f.numero_fatura);
+    END LOOP;
+
+    UPDATE korva_fis.cte_fatura
+       SET situacao = 'F', sequencial_titulo_convertido = v_titulo,
+           data_vencimento = v_vencimento, codigo_instrucao = v_instrucao
+     WHERE id_cte_fatura = f.id_cte_fatura;
+END
+$$;
+
+-- Reopening: the converted title goes (deleted, or cancelled when it already
+-- reached the bank or has a slip) and the CT-e get their titles back.
+CREATE FUNCTION pkg_cte_fatura.reabre(f korva_fis.cte_fatura) RETURNS void
+    LANGUAGE plpgsql VOLATILE
+AS $$
+DECLARE
+    t record;
+    v_historico boolean;
+BEGIN
+    SELECT * INTO t FROM korva_fin.titulo_receber
+     WHERE sequencial_titulo_receber = f.sequencial_titulo_convertido FOR UPDATE;
+    IF pkg_cte_fatura.titulo_com_recebimento(t.sequencial_titulo_receber) THEN
+        RAISE EXCEPTION 'O título % da fatura % já possui recebimentos. A fatura não pode ser reaberta.',
+            t.numero_titulo, f.numero_fatura;
+    END IF;
+    v_historico := EXISTS (SELECT 1 FROM korva_fin.instrucao_titulo
+                            WHERE sequencial_titulo_receber = t.sequencial_titulo_receber
+                              AND sequencial_remessa IS NOT NULL)
+                   OR EXISTS (SELECT 1 FROM korva_fin.titulo_receber_boleto
+                               WHERE sequencial_titulo_receber = t.sequencial_titulo_receber);
+    PERFORM pkg_inconsistencia_contabil.verifica_periodo(f.codigo_empresa,
+        CASE WHEN v_historico THEN LOCALTIMESTAMP(0) ELSE t.data_emissao END,
+        pkg_inconsistencia_contabil.op_reabrir_fatura(), f.id_cte_fatura, f.numero_fatura);
+
+    UPDATE korva_fis.cte_fatura SET situacao = 'A', sequencial_titulo_convertido = NULL
+     WHERE id_cte_fatura = f.id_cte_fatura;
+    PERFORM pkg_cte_fatura.restaura_titulos_cte(f.id_cte_fatura);
+    IF v_historico THEN
+        PERFORM pkg_cte_fatura.baixa_titulo(t.sequencial_titulo_receber,
+                                            pkg_cte_fatura.tipo_baixa_cancelamento(f.codigo_empresa),
+                                            f.id_cte_fatura, 'Fatura ' || f.numero_fatura || ' reaberta');
+    ELSE
+        DELETE FROM korva_fin.instrucao_titulo WHERE sequencial_titulo_receber = t.sequencial_titulo_receber;
+        DELETE FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = t.sequencial_titulo_receber;
+    END IF;
+    PERFORM pkg_cte_fatura.recalcula(f.id_cte_fatura);
+END
+$$;
+
+-- p_situacao 'F' closes an open invoice, 'A' reopens a closed one; the
+-- invoice's current status recomputes an open invoice (a closed one keeps the
+-- totals of its title). p_id_cte is accepted for callers that pass one (always
+-- 0) and not used.
+CREATE FUNCTION pkg_cte_fatura.fechar_reabrir_fatura(p_id_cte_fatura numeric, p_situacao varchar,
+                                                     p_codigo_instrucao numeric, p_data_vencimento timestamp,
+                                                     p_id_cte numeric) RETURNS void
+    LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+    SET search_path = pg_catalog, pg_temp
+AS $$
+DECLARE
+    f korva_fis.cte_fatura;
+BEGIN
+    SELECT * INTO f FROM korva_fis.cte_fatura WHERE id_cte_fatura = p_id_cte_fatura FOR UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Fatura % não encontrada.', p_id_cte_fatura;
+    END IF;
+    IF p_situacao IS NULL OR p_situacao NOT IN ('A', 'F') THEN
+        RAISE EXCEPTION 'Situação "%" inválida para a fatura %: use F para fechar ou A para reabrir.',
+            coalesce(p_situacao, ''), f.numero_fatura;
+    END IF;
+    IF f.situacao = 'C' THEN
+        RAISE EXCEPTION 'OPERAÇÃO NÃO PERMITIDA! A Fatura % está Cancelada. Por favor verifique.', f.numero_fatura;
+    END IF;
+
+    PERFORM pkg_cte_fatura.marca_rotina(true);
+    IF p_situacao = f.situacao THEN
+        IF f.situacao = 'A' THEN
+            PERFORM pkg_cte_fatura.recalcula(f.id_cte_fatura);
+        END IF;
+    ELSIF p_situacao = 'F' THEN
+        PERFORM pkg_cte_fatura.fecha(f, p_codigo_instrucao, p_data_vencimento);
+    ELSE
+        PERFORM pkg_cte_fatura.reabre(f);
+    END IF;
+    PERFORM pkg_cte_fatura.marca_rotina(false);
+END
+$$;
+
+-- Cancels the invoice for good: its converted title is cancelled, its CT-e are
+-- free for other invoices and get their titles back.
+CREATE FUNCTION pkg_cte_fatura.cancelar_fatura(p_id_cte_fatura numeric) RETURNS void
+    LANGUAGE plpgsql VOLATILE SECURITY DEFINER
+    SET search_path = pg_catalog, pg_temp
+AS $$
+DECLARE
+    f korva_fis.cte_fatura;
+    t record;
+    v_motivo text;
+BEGIN
+    SELECT * INTO f FROM korva_fis.cte_fatura WHERE id_cte_fatura = p_id_cte_fatura FOR UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Fatura % não encontrada.', p_id_cte_fatura;
+    END IF;
+    IF f.situacao = 'C' THEN
+        RAISE EXCEPTION 'A fatura % já está cancelada.', f.numero_fatura;
+    END IF;
+
+    PERFORM pkg_cte_fatura.marca_rotina(true);
+    v_motivo := 'Fatura cancelada por ' || session_user;
+    IF coalesce(f.sequencial_titulo_convertido, 0) > 0 THEN
+        SELECT * INTO t FROM korva_fin.titulo_receber
+         WHERE sequencial_titulo_receber = f.sequencial_titulo_convertido FOR UPDATE;
+        IF pkg_cte_fatura.titulo_com_recebimento(t.sequencial_titulo_receber) THEN
+            RAISE EXCEPTION 'O título % da fatura % já possui recebimentos. A fatura não pode ser cancelada.',
+                t.numero_titulo, f.numero_fatura;
+        END IF;
+        PERFORM pkg_inconsistencia_contabil.verifica_periodo(f.codigo_empresa, LOCALTIMESTAMP(0),
+            pkg_inconsistencia_contabil.op_cancelar_fatura(), f.id_cte_fatura, f.numero_fatura);
+        IF t.data_baixa IS NULL THEN
+            PERFORM pkg_cte_fatura.baixa_titulo(t.sequencial_titulo_receber,
+                                                pkg_cte_fatura.tipo_baixa_cancelamento(f.codigo_empresa),
+                                                f.id_cte_fatura, 'Fatura ' || f.numero_fatura || ' cancelada');
+        END IF;
+        v_motivo := v_motivo || ': título convertido ' || t.numero_titulo || ' retirado do banco e cancelado';
+    END IF;
+    PERFORM pkg_cte_fatura.restaura_titulos_cte(f.id_cte_fatura);
+    UPDATE korva_fis.cte_fatura
+       SET situacao = 'C', cancelamento_data = LOCALTIMESTAMP(0), cancelamento_motivo = v_motivo || '.'
+     WHERE id_cte_fatura = f.id_cte_fatura;
+    PERFORM pkg_cte_fatura.marca_rotina(false);
+END
+$$;

@@ -1,0 +1,30 @@
+#include "framework/filter/sqlmarkers.h"
+
+qsizetype lastLineWith(const QStringList& lines, const QString& marker)
+{
+    for (qsizetype i = lines.size() - 1; i >= 0; --i)
+        if (lines.at(i).contains(marker))
+            return i;
+    return -1;
+}
+
+QString quotedIdentifier(const QString& name)
+{
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+QString freeParameterName(const QString& base, const QStringList& taken)
+{
+    QString name = base;
+    const auto clashes = [&taken](const QString& candidate) {
+        for (const QString& t : taken)
+            if (t.startsWith(candidate, Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+    while (clashes(name))
+        name += QLatin1Char('_');
+    return name;
+}

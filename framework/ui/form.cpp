@@ -1,0 +1,196 @@
+#include "framework/ui/form.h"
+
+#include "framework/ui/guard.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTableView>
+#include <QTextEdit>
+
+namespace {
+
+bool isEnter(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+bool isMemo(const QWidget* w)
+{
+    return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+}
+
+// Next visible column of the grid's current row, wrapping to the first.
+void moveToNextColumn(QTableView* grid)
+{
+    const QAbstractItemModel* model = grid->model();
+    if (!model || model->columnCount() == 0)
+        return;
+    const QModelIndex current = grid->currentIndex();
+    const int row = current.isValid() ? current.row() : 0;
+    if (row >= model->rowCount())
+        return;
+    const int count = model->columnCount();
+    int column = current.isValid() ? current.column() : -1;
+    for (int step = 0; step < count; ++step) {
+        column = (column + 1) % count;
+        if (!grid->isColumnHidden(column))
+            break;
+    }
+    grid->setCurrentIndex(model->index(row, column));
+}
+
+} // namespace
+
+TForm::TForm(QWidget* parent)
+    : QDialog(parent)
+{
+    OnShow = [this] { FormShow(); };
+    // Right-clicks that no control handles open the window's menu, if any.
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+TForm::~TForm() = default;
+
+void TForm::setBorder(bool sizeable, bool minimize, bool maximize)
+{
+    m_sizeable = sizeable;
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimize)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (maximize)
+        flags |= Qt::WindowMaximizeButtonHint;
+    if (!sizeable)
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    setWindowFlags(flags);
+}
+
+void TForm::placeOnFirstShow()
+{
+    if (m_placed)
+        return;
+    m_placed = true;
+    if (!m_sizeable)
+        setFixedSize(size());
+    // Centred on the screen; a window with a parent is centred on it by QDialog.
+    if (!parentWidget()) {
+        if (const QScreen* s = screen())
+            move(s->availableGeometry().center() - rect().center());
+    }
+}
+
+void TForm::setKeyPreview(bool on)
+{
+    if (on == m_keyPreview)
+        return;
+    m_keyPreview = on;
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+void TForm::bindMenuItem(QAction* item, QAbstractButton* button)
+{
+    addAction(item);
+    item->setShortcutContext(Qt::WindowShortcut);
+    connect(item, &QAction::triggered, button, [button] { button->click(); });
+}
+
+void TForm::setPopupMenu(QMenu* menu)
+{
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, menu,
+            [this, menu](const QPoint& at) { menu->popup(mapToGlobal(at)); });
+}
+
+void TForm::reject()
+{
+    close();
+}
+
+bool TForm::FormKeyPress(QKeyEvent* event)
+{
+    Q_UNUSED(event);
+    return false;
+}
+
+bool TForm::applyEnterRule(QKeyEvent* event, bool memoKeepsEnter)
+{
+    if (!isEnter(event) || event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    QWidget* focused = focusWidget();
+    if (auto* grid = qobject_cast<QTableView*>(focused)) {
+        moveToNextColumn(grid);
+        return false;
+    }
+    if (memoKeepsEnter && isMemo(focused))
+        return false;
+    focusNextPrevChild(true);
+    return true;
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    placeOnFirstShow();
+    QDialog::showEvent(event);
+    // A window restored from the task bar is not shown anew.
+    if (event->spontaneous())
+        return;
+    runGuarded(this, [this] {
+        if (OnShow)
+            OnShow();
+    });
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    bool canClose = true;
+    bool failed = true;
+    runGuarded(this, [&] {
+        FormClose(canClose);
+        failed = false;
+    });
+    if (failed || !canClose)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    // With key preview the filter has already offered the key; without it the
+    // window sees only keys sent to itself, not those its controls passed on.
+    bool consumed = false;
+    if (!m_keyPreview && (!focusWidget() || focusWidget() == this))
+        runGuarded(this, [&] { consumed = FormKeyPress(event); });
+    if (!consumed)
+        QDialog::keyPressEvent(event);
+}
+
+void TForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QDialog::changeEvent(event);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !isVisible())
+        return QDialog::eventFilter(watched, event);
+    // A key travels from the focused control up to the window; it is offered
+    // once, when it reaches its first receiver inside this window.
+    QWidget* first = focusWidget() ? focusWidget() : this;
+    if (watched != first || first->window() != this)
+        return QDialog::eventFilter(watched, event);
+    bool consumed = false;
+    runGuarded(this, [&] { consumed = FormKeyPress(static_cast<QKeyEvent*>(event)); });
+    return consumed;
+}
