@@ -3,13 +3,25 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+namespace {
+
+[[noreturn]] void throwError(const QSqlError& e)
+{
+    // The server's own message (with its detail) is what the error dialog
+    // turns into the user's wording; the driver's prefix adds nothing.
+    throw DatabaseError(e.databaseText().isEmpty() ? e.text() : e.databaseText());
+}
+
+} // namespace
+
+void prepareOrThrow(QSqlQuery& q, const QString& sql)
+{
+    if (!q.prepare(sql))
+        throwError(q.lastError());
+}
+
 void execOrThrow(QSqlQuery& q)
 {
-    if (!q.exec()) {
-        const QSqlError e = q.lastError();
-        // The server's own message (with its detail) is what the error dialog
-        // turns into the user's wording; the driver's prefix adds nothing.
-        const QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-        throw DatabaseError(text);
-    }
+    if (!q.exec())
+        throwError(q.lastError());
 }

@@ -18,5 +18,8 @@ public:
 
 class QSqlQuery;
 
-// Prepares and runs `q` (already prepared when `sql` is empty); throws DatabaseError.
+// Prepares `sql` on `q`; a statement the server refuses throws DatabaseError
+// (else the refusal would only surface as a confusing error of the execution).
+void prepareOrThrow(QSqlQuery& q, const QString& sql);
+// Runs the prepared `q`; throws DatabaseError with the server's message.
 void execOrThrow(QSqlQuery& q);

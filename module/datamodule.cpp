@@ -119,9 +119,9 @@ void TDataModule_Library::Database1AfterConnect()
     // Role membership stands for the role password of other databases: no
     // secret is needed or kept by the module.
     QSqlQuery q(m_db);
-    q.prepare("SET ROLE korva_user");
+    prepareOrThrow(q, "SET ROLE korva_user");
     execOrThrow(q);
-    q.prepare("SELECT korva.set_nls_parameters()");
+    prepareOrThrow(q, "SELECT korva.set_nls_parameters()");
     execOrThrow(q);
     bool ok = false;
     double empresa = param("DEFAULT COMPANY").trimmed().toDouble(&ok);
@@ -133,7 +133,7 @@ void TDataModule_Library::Database1AfterConnect()
 void TDataModule_Library::SetEmpresa(double empresa)
 {
     QSqlQuery q(Database1());
-    q.prepare("SELECT korva.pkg_korva.set_empresa(:empresa)");
+    prepareOrThrow(q, "SELECT pkg_korva.set_empresa(:empresa)");
     q.bindValue(":empresa", empresa);
     execOrThrow(q);
 }

@@ -36,21 +36,21 @@ void requireIdentifier(const QString& text, bool allowAlias = false)
 QDateTime DataHoraServidor()
 {
     QSqlQuery q = newQuery();
-    q.prepare("SELECT LOCALTIMESTAMP(0) AS data");
+    prepareOrThrow(q, "SELECT LOCALTIMESTAMP(0) AS data");
     return firstValue(q).toDateTime();
 }
 
 QString UsuarioConectado()
 {
     QSqlQuery q = newQuery();
-    q.prepare("SELECT session_user::text AS \"USER\"");
+    prepareOrThrow(q, "SELECT session_user::text AS \"USER\"");
     return firstValue(q).toString();
 }
 
 int EmpresaCorrente()
 {
     QSqlQuery q = newQuery();
-    q.prepare("SELECT pkg_korva.get_empresa() AS empresa");
+    prepareOrThrow(q, "SELECT pkg_korva.get_empresa() AS empresa");
     return firstValue(q).toInt();
 }
 
@@ -58,9 +58,9 @@ double ProximaSequencia(const QString& sequencia)
 {
     const QString name = sequencia.trimmed();
     QSqlQuery q = newQuery();
-    q.prepare("SELECT nextval(CAST(:nome AS regclass)) AS sequencial");
+    const bool prepared = q.prepare("SELECT nextval(CAST(:nome AS regclass)) AS sequencial");
     q.bindValue(":nome", name);
-    if (!q.exec() || !q.next())
+    if (!prepared || !q.exec() || !q.next())
         throw DatabaseError(QStringLiteral("Sequence %1 não existe!").arg(name));
     return q.value(0).toDouble();
 }
@@ -75,7 +75,7 @@ QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString&
     if (!condicao.isEmpty())
         sql += "\nAND (" + condicao + ")";
     QSqlQuery q = newQuery();
-    q.prepare(sql);
+    prepareOrThrow(q, sql);
     q.bindValue(":1", valorChave.toString());
     return firstValue(q);
 }
@@ -84,7 +84,7 @@ QVariant ValorConfiguracao(const QString& coluna)
 {
     requireIdentifier(coluna);
     QSqlQuery q = newQuery();
-    q.prepare("SELECT " + coluna + " FROM korva.config_korva");
+    prepareOrThrow(q, "SELECT " + coluna + " FROM korva.config_korva");
     return firstValue(q);
 }
 
@@ -93,7 +93,7 @@ QString NomeEmpresa(double empresa)
     if (empresa <= 0)
         return QStringLiteral("<Todas>");
     QSqlQuery q = newQuery();
-    q.prepare("SELECT razao_social AS nome FROM korva_fis.empresa WHERE codigo_empresa = :empresa");
+    prepareOrThrow(q, "SELECT razao_social AS nome FROM korva_fis.empresa WHERE codigo_empresa = :empresa");
     q.bindValue(":empresa", empresa);
     return firstValue(q).toString().toUpper();
 }
@@ -103,7 +103,7 @@ QImage LogotipoEmpresa()
     // A missing logo never stops a report: every failure gives no picture.
     try {
         QSqlQuery q = newQuery();
-        q.prepare("SELECT logotipo FROM korva_fis.empresa WHERE codigo_empresa = pkg_korva.get_empresa()");
+        prepareOrThrow(q, "SELECT logotipo FROM korva_fis.empresa WHERE codigo_empresa = pkg_korva.get_empresa()");
         const QVariant v = firstValue(q);
         if (v.isNull())
             return {};
@@ -116,7 +116,7 @@ QImage LogotipoEmpresa()
 QString RamoAtividadeEmpresa(double empresa)
 {
     QSqlQuery q = newQuery();
-    q.prepare("SELECT ramo_atividade FROM korva_fis.empresa WHERE codigo_empresa = :codigo_empresa");
+    prepareOrThrow(q, "SELECT ramo_atividade FROM korva_fis.empresa WHERE codigo_empresa = :codigo_empresa");
     q.bindValue(":codigo_empresa", empresa);
     return firstValue(q).toString();
 }
@@ -124,7 +124,7 @@ QString RamoAtividadeEmpresa(double empresa)
 int EntidadeAtiva(double idEntidade)
 {
     QSqlQuery q = newQuery();
-    q.prepare("SELECT ativa FROM korva_ven.entidade WHERE id_entidade = :id_entidade");
+    prepareOrThrow(q, "SELECT ativa FROM korva_ven.entidade WHERE id_entidade = :id_entidade");
     q.bindValue(":id_entidade", idEntidade);
     return firstValue(q).toInt();
 }
@@ -132,7 +132,7 @@ int EntidadeAtiva(double idEntidade)
 void LimpaClausulaIn(int chave)
 {
     QSqlQuery q = newQuery();
-    q.prepare("DELETE FROM korva.clausula_in WHERE chave = :chave");
+    prepareOrThrow(q, "DELETE FROM korva.clausula_in WHERE chave = :chave");
     q.bindValue(":chave", chave);
     execOrThrow(q);
 }
@@ -161,7 +161,7 @@ void InsereClausulaIn(int chave, const QVariant& dado)
         throw DatabaseError(QStringLiteral("Tipo de dado inválido!"));
     }
     QSqlQuery q = newQuery();
-    q.prepare("INSERT INTO korva.clausula_in (chave, " + column + ") VALUES (:chave, :dados)");
+    prepareOrThrow(q, "INSERT INTO korva.clausula_in (chave, " + column + ") VALUES (:chave, :dados)");
     q.bindValue(":chave", chave);
     q.bindValue(":dados", text);
     execOrThrow(q);
@@ -171,7 +171,7 @@ bool BoletoHomologado(const QString& conta, bool mostraMensagem, double especieC
                       double sequencialContaCorrente)
 {
     QSqlQuery q = newQuery();
-    q.prepare("SELECT hb.versao_patch, coalesce(hb.homologado, 0) AS homologado, hb.chave_boleto "
+    prepareOrThrow(q, "SELECT hb.versao_patch, coalesce(hb.homologado, 0) AS homologado, hb.chave_boleto "
               "FROM korva_fin.homologacao_boleto hb "
               "WHERE hb.id_especie_cobranca = :especie AND hb.sequencial_conta_corrente = :conta");
     q.bindValue(":especie", especieCobranca);

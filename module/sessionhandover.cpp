@@ -14,7 +14,7 @@ QStringList consumeSessionParameters(QSqlDatabase& db)
     QStringList lines;
     {
         QSqlQuery q(db);
-        q.prepare("SELECT name, c_value FROM korva.korva_session "
+        prepareOrThrow(q, "SELECT name, c_value FROM korva.korva_session "
                   "WHERE substr(name, 1, 5) = :marker ORDER BY n_value");
         q.bindValue(":marker", kMarker);
         execOrThrow(q);
@@ -22,7 +22,7 @@ QStringList consumeSessionParameters(QSqlDatabase& db)
             lines << QString(q.value(0).toString()).remove(kMarker) + '=' + q.value(1).toString();
     }
     QSqlQuery del(db);
-    del.prepare("DELETE FROM korva.korva_session WHERE substr(name, 1, 5) = :marker");
+    prepareOrThrow(del, "DELETE FROM korva.korva_session WHERE substr(name, 1, 5) = :marker");
     del.bindValue(":marker", kMarker);
     execOrThrow(del);
     return lines;

@@ -132,7 +132,7 @@ BEGIN
     END IF;
     v_proximo := greatest(coalesce(v_atual, 0) + 1, coalesce(c.nosso_numero_ini, 1));
     IF v_proximo > c.nosso_numero_fim THEN
-        RAISE EXCEPTION 'A faixa de nosso número da conta corrente %-% (%) acabou no número %. Solicite uma nova faixa ao banco %.',
+        RAISE EXCEPTION 'A faixa de nosso número da conta corrente %-% (%) acabou no número %. Solicite ao banco % uma nova faixa.',
             c.numero_conta, coalesce(c.digito, ''), c.nome, c.nosso_numero_fim, b.nome;
     END IF;
 

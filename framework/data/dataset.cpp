@@ -148,6 +148,7 @@ void TField::setDisplayFormat(const QString& format)
 {
     m_displayFormat = format;
     m_dataSet->notifyRowChanged(-1);
+    m_dataSet->notifyRecordChanged();
 }
 
 bool TField::isModified() const
@@ -419,6 +420,12 @@ void TDataSet::notifyRowChanged(int row)
         emit rowChanged(row);
 }
 
+void TDataSet::notifyRecordChanged()
+{
+    if (!controlsDisabled())
+        emit recordChanged();
+}
+
 void TDataSet::notifyCurrentRow()
 {
     if (!controlsDisabled())
@@ -428,6 +435,7 @@ void TDataSet::notifyCurrentRow()
 void TDataSet::checkBrowseMode()
 {
     if (m_state == DataSetState::Edit || m_state == DataSetState::Insert) {
+        updateRecord();
         if (m_modified)
             post();
         else
@@ -580,6 +588,7 @@ void TDataSet::storeFieldValue(int fieldIndex, QVariant value)
 void TDataSet::post()
 {
     requireEditing();
+    updateRecord();
     fire(BeforePost, *this);
     Row& row = m_rows[size_t(m_recNo)];
     if (m_state == DataSetState::Edit && m_modified) {
@@ -610,6 +619,7 @@ void TDataSet::cancel()
         m_modified = false;
         setState(DataSetState::Browse);
         notifyRowChanged(m_recNo);
+        notifyRecordChanged();
     }
     fire(AfterCancel, *this);
 }
@@ -792,6 +802,31 @@ void TDataSet::enableControls()
         emit rowChanged(-1);
         emit currentRowChanged(m_recNo);
     }
+}
+
+void TDataSet::addRecordWriter(QObject* owner, std::function<void()> writer)
+{
+    const bool known = std::any_of(m_recordWriters.begin(), m_recordWriters.end(),
+                                   [owner](const auto& w) { return w.first == owner; });
+    removeRecordWriter(owner);
+    m_recordWriters.emplace_back(owner, std::move(writer));
+    if (!known)
+        connect(owner, &QObject::destroyed, this, [this, owner] { removeRecordWriter(owner); });
+}
+
+void TDataSet::removeRecordWriter(QObject* owner)
+{
+    std::erase_if(m_recordWriters, [owner](const auto& w) { return w.first == owner; });
+}
+
+void TDataSet::updateRecord()
+{
+    if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
+        return;
+    // A writer may post or scroll; run over a copy.
+    const auto writers = m_recordWriters;
+    for (const auto& w : writers)
+        w.second();
 }
 
 TDataSetModel* TDataSet::model()

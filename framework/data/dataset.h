@@ -199,6 +199,15 @@ public:
     // The table-model face shared by every grid on this data set.
     TDataSetModel* model();
 
+    // Data-aware controls register here to write a pending text into their
+    // field before the record is posted (also when the post comes from a
+    // shortcut while the control still has the focus). A writer may throw
+    // (text that is no number), which stops the post. Removed with `owner`.
+    void addRecordWriter(QObject* owner, std::function<void()> writer);
+    void removeRecordWriter(QObject* owner);
+    // Runs every registered writer.
+    void updateRecord();
+
     // Events. An exception thrown by a Before* event stops the operation.
     Event BeforeOpen, AfterOpen, BeforeClose, AfterClose;
     Event BeforeInsert, AfterInsert, OnNewRecord;
@@ -220,7 +229,11 @@ signals:
     void rowChanged(int row);
     void currentRowChanged(int row);
     void stateChanged(DataSetState state);
+    // One field of the current row was written.
     void fieldChanged(int fieldIndex);
+    // The current row's values were restored or are shown differently
+    // (cancel, display format): controls read every field again.
+    void recordChanged();
 
 private:
     friend class TField;
@@ -237,6 +250,7 @@ private:
     void setState(DataSetState state);
     void notifyRowChanged(int row);
     void notifyCurrentRow();
+    void notifyRecordChanged();
     void checkBrowseMode();
     void moveTo(int row, bool toBof, bool toEof);
     void beginNewRow(bool atEnd);
@@ -265,6 +279,7 @@ private:
     bool m_modified = false;
 
     TUpdateSQL m_update;
+    std::vector<std::pair<QObject*, std::function<void()>>> m_recordWriters;
     int m_disabledControls = 0;
     TDataSetModel* m_model = nullptr;
 };

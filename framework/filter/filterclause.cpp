@@ -49,15 +49,16 @@ const FilterColumn& column(const QList<FilterColumn>& columns, const QString& na
     throw InvalidFilterCriterion("the query has no column " + name.toStdString());
 }
 
-QString withPattern(const QString& value, Pattern pattern)
+QString withPattern(const QString& typed, Pattern pattern)
 {
+    const QString value = likeLiteral(typed);
     switch (pattern) {
     case Pattern::Contains: return '%' + value + '%';
     case Pattern::StartsWith: return value + '%';
     case Pattern::EndsWith: return '%' + value;
     case Pattern::None: break;
     }
-    return value;
+    return typed;
 }
 
 QVariant typedValue(const QString& text, FilterFieldKind kind)

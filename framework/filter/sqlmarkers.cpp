@@ -28,3 +28,15 @@ QString freeParameterName(const QString& base, const QStringList& taken)
         name += QLatin1Char('_');
     return name;
 }
+
+QString likeLiteral(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}

@@ -20,3 +20,8 @@ QString quotedIdentifier(const QString& name);
 // (compared case-insensitively): `base` itself, or `base` followed by
 // underscores. Names built as prefix + number then never clash with `taken`.
 QString freeParameterName(const QString& base, const QStringList& taken);
+
+// `text` for a LIKE pattern that matches it literally: its "%", "_" and "\"
+// are escaped with the default escape character, so only the pattern signs
+// the program adds are wildcards.
+QString likeLiteral(const QString& text);

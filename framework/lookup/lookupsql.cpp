@@ -72,12 +72,13 @@ SearchPredicate searchPredicate(const QString& operador, const QString& valor,
 {
     const QString value = valor.trimmed();
     const QString placeholder = ':' + parameter;
+    const QString literal = likeLiteral(value);
     if (operador == QLatin1String("Contendo"))
-        return {"LIKE " + placeholder, '%' + value + '%'};
+        return {"LIKE " + placeholder, '%' + literal + '%'};
     if (operador == QLatin1String("Iniciado"))
-        return {"LIKE " + placeholder, value + '%'};
+        return {"LIKE " + placeholder, literal + '%'};
     if (operador == QLatin1String("Finalizado"))
-        return {"LIKE " + placeholder, '%' + value};
+        return {"LIKE " + placeholder, '%' + literal};
     static const QStringList comparisons{"=", "<", "<=", ">", ">=", "<>"};
     if (comparisons.contains(operador))
         return {operador + ' ' + placeholder, value};
@@ -112,7 +113,7 @@ QStringList orderedByTitle(const QStringList& sql, const QString& fieldName)
 
 QString wordSearchPattern(const QString& typed, WordSearchMode mode)
 {
-    const QString text = upperAsciiLetters(typed).trimmed();
+    const QString text = likeLiteral(upperAsciiLetters(typed).trimmed());
     switch (mode) {
     case WordSearchMode::Contains: return '%' + text + '%';
     case WordSearchMode::StartsWith: return text + '%';

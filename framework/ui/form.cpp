@@ -112,7 +112,12 @@ void TForm::setPopupMenu(QMenu* menu)
 
 void TForm::reject()
 {
-    close();
+    // Esc and the like go through the close handler; QDialog's own closing
+    // ends in reject() as well and must then really hide the window.
+    if (m_closing)
+        QDialog::reject();
+    else
+        close();
 }
 
 bool TForm::FormKeyPress(QKeyEvent* event)
@@ -157,10 +162,13 @@ void TForm::closeEvent(QCloseEvent* event)
         FormClose(canClose);
         failed = false;
     });
-    if (failed || !canClose)
+    if (failed || !canClose) {
         event->ignore();
-    else
-        QDialog::closeEvent(event);
+        return;
+    }
+    m_closing = true;
+    QDialog::closeEvent(event);
+    m_closing = false;
 }
 
 void TForm::keyPressEvent(QKeyEvent* event)

@@ -73,4 +73,5 @@ private:
     bool m_keyPreview = false;
     bool m_sizeable = true;
     bool m_placed = false;
+    bool m_closing = false;
 };

@@ -47,7 +47,7 @@ TestDatabase::TestDatabase()
     const QString templ = env("KORVA_TEST_TEMPLATE", "korva_template");
     {
         QSqlDatabase admin = connectTo("admin_" + tag, "postgres");
-        run(admin, QString("CREATE DATABASE %1 TEMPLATE %2").arg(m_name, templ));
+        run(admin, QString("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(m_name, templ));
         admin.close();
     }
     QSqlDatabase::removeDatabase("admin_" + tag);

@@ -1,5 +1,6 @@
 #include "framework/data/dataset.h"
 #include "framework/data/datasetmodel.h"
+#include "framework/data/registroalterado.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
@@ -32,6 +33,9 @@ private slots:
     void sqlChangeKeepsParametersByName();
     void modelFollowsChanges();
     void disabledControlsRefreshOnce();
+    void recordWritersRunBeforePost();
+    void registroAlterado_data();
+    void registroAlterado();
 
 private:
     // Fields ID (integer), NOME (text), VALOR (float); rows given as (id, nome, valor).
@@ -503,6 +507,91 @@ void TestDataSet::disabledControlsRefreshOnce()
     QCOMPARE(rowChanged.at(0).at(0).toInt(), -1);
     QCOMPARE(current.count(), 1);
     QCOMPARE(ds.model()->rowCount(), 3);
+}
+
+void TestDataSet::recordWritersRunBeforePost()
+{
+    TDataSet ds;
+    fill(ds, {{1, "A", 1}});
+    QObject control;
+    QString pending = "typed";
+    ds.addRecordWriter(&control, [&] {
+        if (!pending.isEmpty())
+            ds.fieldByName("NOME").setValue(std::exchange(pending, QString()));
+    });
+    QString seenBeforePost;
+    ds.BeforePost = [&](TDataSet& d) { seenBeforePost = d.fieldByName("NOME").asString(); };
+    ds.edit();
+    ds.post();
+    QCOMPARE(seenBeforePost, QString("typed"));
+    QCOMPARE(ds.updateStatus(), UpdateStatus::Modified);
+
+    // A writer whose text is refused stops the post.
+    ds.addRecordWriter(&control, [&] { ds.fieldByName("VALOR").setValue("abc"); });
+    ds.edit();
+    QVERIFY_THROWS_EXCEPTION(EDataSetError, ds.post());
+    QCOMPARE(ds.state(), DataSetState::Edit);
+    ds.removeRecordWriter(&control);
+    ds.post();
+}
+
+void TestDataSet::registroAlterado_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<bool>("changed");
+
+    QTest::newRow("no query") << "none" << false;
+    QTest::newRow("closed") << "closed" << false;
+    QTest::newRow("empty") << "empty" << false;
+    QTest::newRow("browse with cached changes") << "browse-cached" << false;
+    QTest::newRow("edit untouched") << "edit" << false;
+    QTest::newRow("edit, same text written") << "edit-same" << false;
+    QTest::newRow("edit, field changed") << "edit-changed" << true;
+    QTest::newRow("edit after an earlier cached change") << "edit-cached" << true;
+    QTest::newRow("insert, all null") << "insert" << false;
+    QTest::newRow("insert, one value") << "insert-value" << true;
+    QTest::newRow("large object written") << "blob" << true;
+}
+
+void TestDataSet::registroAlterado()
+{
+    QFETCH(QString, scenario);
+    QFETCH(bool, changed);
+    TDataSet ds;
+    const TDataSet* query = &ds;
+    if (scenario == "none") {
+        query = nullptr;
+    } else if (scenario != "closed") {
+        ds.openLocal({{"NOME", FieldKind::Text}, {"VALOR", FieldKind::Float}, {"FOTO", FieldKind::Blob}});
+        if (scenario != "empty") {
+            ds.append();
+            ds.fieldByName("NOME").setValue("A");
+            ds.fieldByName("VALOR").setValue(1.5);
+            ds.fieldByName("FOTO").setValue(QByteArray("img"));
+            ds.post();
+            ds.commitUpdates();
+        }
+    }
+    if (scenario == "browse-cached" || scenario == "edit-cached") {
+        ds.edit();
+        ds.fieldByName("NOME").setValue("B");
+        ds.post();
+    }
+    if (scenario.startsWith("edit"))
+        ds.edit();
+    if (scenario == "edit-same")
+        ds.fieldByName("VALOR").setValue("1,50");
+    if (scenario == "edit-changed")
+        ds.fieldByName("VALOR").setValue(2);
+    if (scenario.startsWith("insert"))
+        ds.append();
+    if (scenario == "insert-value")
+        ds.fieldByName("VALOR").setValue(0);
+    if (scenario == "blob") {
+        ds.edit();
+        ds.fieldByName("FOTO").setValue(QByteArray("img"));
+    }
+    QCOMPARE(RegistroAlterado(query), changed);
 }
 
 QTEST_GUILESS_MAIN(TestDataSet)

@@ -70,9 +70,9 @@ void TestFilterClause::composes_data()
         << QStringList{"  \"nome\" LIKE :korva_filtro1"} << QVariantList{"%LTDA"};
     QTest::newRow("quote, percent and sql stay data")
         << QList<FilterCriterion>{crit("E", "nome", "IGUAL", "D'AVILA'; DROP TABLE x; --"),
-                                  crit("E", "cidade", "CONTENDO", "50%")}
+                                  crit("E", "cidade", "CONTENDO", "50%_\\")}
         << QStringList{"  \"nome\" = :korva_filtro1", "AND  \"cidade\" LIKE :korva_filtro2"}
-        << QVariantList{"D'AVILA'; DROP TABLE x; --", "%50%%"};
+        << QVariantList{"D'AVILA'; DROP TABLE x; --", "%50\\%\\_\\\\%"};
     QTest::newRow("entre two dates")
         << QList<FilterCriterion>{crit("E", "emissao", "ENTRE", "01/02/2025", "28/02/2025")}
         << QStringList{"  \"emissao\" BETWEEN :korva_filtro1 AND :korva_filtro2"}

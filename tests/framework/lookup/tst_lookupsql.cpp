@@ -90,11 +90,12 @@ void TestLookupSql::predicate_data()
     QTest::addColumn<QString>("condition");
     QTest::addColumn<QString>("value");
 
-    QTest::newRow("contendo") << "Contendo" << "LIKE :p" << "%a'b%";
-    QTest::newRow("iniciado") << "Iniciado" << "LIKE :p" << "a'b%";
-    QTest::newRow("finalizado") << "Finalizado" << "LIKE :p" << "%a'b";
+    // Typed "%" and "_" are data for LIKE too; only the added "%" are wildcards.
+    QTest::newRow("contendo") << "Contendo" << "LIKE :p" << "%a'b\\%\\_%";
+    QTest::newRow("iniciado") << "Iniciado" << "LIKE :p" << "a'b\\%\\_%";
+    QTest::newRow("finalizado") << "Finalizado" << "LIKE :p" << "%a'b\\%\\_";
     for (const char* op : {"=", "<", "<=", ">", ">=", "<>"})
-        QTest::newRow(op) << op << QString(op) + " :p" << "a'b";
+        QTest::newRow(op) << op << QString(op) + " :p" << "a'b%_";
 }
 
 void TestLookupSql::predicate()
@@ -102,7 +103,7 @@ void TestLookupSql::predicate()
     QFETCH(QString, operador);
     QFETCH(QString, condition);
     QFETCH(QString, value);
-    const SearchPredicate p = searchPredicate(operador, "  a'b ", "p");
+    const SearchPredicate p = searchPredicate(operador, "  a'b%_ ", "p");
     QCOMPARE(p.condition, condition);
     QCOMPARE(p.value, value);
 }
@@ -145,16 +146,16 @@ void TestLookupSql::wordSearchPattern_data()
 {
     QTest::addColumn<WordSearchMode>("mode");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("conteudo") << WordSearchMode::Contains << "%SãO PAULO%";
-    QTest::newRow("iniciado por") << WordSearchMode::StartsWith << "SãO PAULO%";
-    QTest::newRow("finalizado por") << WordSearchMode::EndsWith << "%SãO PAULO";
+    QTest::newRow("conteudo") << WordSearchMode::Contains << "%SãO\\_PAULO\\%%";
+    QTest::newRow("iniciado por") << WordSearchMode::StartsWith << "SãO\\_PAULO\\%%";
+    QTest::newRow("finalizado por") << WordSearchMode::EndsWith << "%SãO\\_PAULO\\%";
 }
 
 void TestLookupSql::wordSearchPattern()
 {
     QFETCH(WordSearchMode, mode);
     QFETCH(QString, expected);
-    QCOMPARE(::wordSearchPattern(" são paulo ", mode), expected);
+    QCOMPARE(::wordSearchPattern(" são_paulo% ", mode), expected);
 }
 
 void TestLookupSql::reorderedByTitle_data()
