@@ -1,5 +1,6 @@
 #include "framework/data/numedit.h"
 
+#include "framework/data/focusreason.h"
 #include "framework/ui/guard.h"
 
 #include <QApplication>
@@ -14,13 +15,6 @@ QChar decimalSeparator()
 {
     const QString point = QLocale().decimalPoint();
     return point.isEmpty() ? QChar(u'.') : point.at(0);
-}
-
-// Focus changes that are no user's move between controls: a context menu
-// or another window taking over for a while.
-bool isPassingFocusChange(Qt::FocusReason reason)
-{
-    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "framework/filter/criteriatable.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/permissions.h"
+#include "framework/ui/titleordering.h"
 #include "framework/ui/toolbarlook.h"
 #include "ui_entrygrid5.h"
 
@@ -184,6 +185,17 @@ void TF_EntryGrid5::B_PrintClick()
 void TF_EntryGrid5::B_SairClick()
 {
     close();
+}
+
+void TF_EntryGrid5::CliqueTitulo(QTableView* grid, int column)
+{
+    orderGridByColumn(grid, column, QString(), WhereMarkerRule::WhenNoWhereMarker);
+}
+
+void TF_EntryGrid5::CliqueTituloCxGrid(QTableView* grid, int column)
+{
+    orderGridByColumn(grid, column, directionAfterClick(grid, column),
+                      WhereMarkerRule::WhenNoWhereMarker);
 }
 
 void TF_EntryGrid5::Novo1Click()

@@ -60,6 +60,12 @@ public:
     virtual void B_PrintClick();
     virtual void B_SairClick();
 
+    // Title click of a grid: orders its query by the clicked column. The
+    // second form gives the direction too, descending when the column is
+    // shown sorted ascending and ascending otherwise.
+    void CliqueTitulo(QTableView* grid, int column);
+    void CliqueTituloCxGrid(QTableView* grid, int column);
+
     void Novo1Click();
     void Altera1Click();
     void Exclui1Click();

@@ -47,10 +47,40 @@ void moveToNextColumn(QTableView* grid)
 
 } // namespace
 
+// Keys of an item grid's menu: the grid takes them from the window's
+// shortcuts (a Ctrl+Del of the grid is not the window's) and triggers the item.
+class TForm::ItemMenuKeys : public QObject {
+public:
+    explicit ItemMenuKeys(TForm* form)
+        : QObject(form)
+        , m_form(form)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+            return false;
+        QAction* item = m_form->itemMenuAction(watched, static_cast<QKeyEvent*>(event));
+        if (!item)
+            return false;
+        event->accept();
+        if (event->type() == QEvent::KeyPress)
+            item->trigger();
+        return true;
+    }
+
+private:
+    TForm* m_form;
+};
+
 TForm::TForm(QWidget* parent)
     : QDialog(parent)
+    , m_itemMenuKeys(new ItemMenuKeys(this))
 {
     OnShow = [this] { FormShow(); };
+    connect(qApp, &QApplication::focusChanged, this, &TForm::onFocusChanged);
     // Right-clicks that no control handles open the window's menu, if any.
     setContextMenuPolicy(Qt::NoContextMenu);
 }
@@ -103,6 +133,69 @@ void TForm::bindMenuItem(QAction* item, QAbstractButton* button)
     connect(item, &QAction::triggered, button, [button] { button->click(); });
 }
 
+void TForm::setExitHandler(QWidget* control, std::function<void()> handler)
+{
+    if (handler)
+        m_exitHandlers.insert(control, std::move(handler));
+    else
+        m_exitHandlers.remove(control);
+}
+
+void TForm::setEnterHandler(QWidget* control, std::function<void()> handler)
+{
+    if (handler)
+        m_enterHandlers.insert(control, std::move(handler));
+    else
+        m_enterHandlers.remove(control);
+}
+
+std::function<void()> TForm::takeExitHandler(QWidget* control)
+{
+    return m_exitHandlers.take(control);
+}
+
+void TForm::onFocusChanged(QWidget* old, QWidget* now)
+{
+    // Focus that leaves with the window (another window became active) is
+    // no exit: the control keeps the focus within this window.
+    if (QApplication::activeWindow() != this)
+        return;
+    if (old && old->window() == this) {
+        if (const auto handler = m_exitHandlers.value(old))
+            runGuarded(old, handler);
+    }
+    if (now && now->window() == this) {
+        if (const auto handler = m_enterHandlers.value(now))
+            runGuarded(now, handler);
+    }
+}
+
+void TForm::attachItemMenu(QWidget* grid, QMenu* menu)
+{
+    m_itemMenus.insert(grid, menu);
+    grid->installEventFilter(m_itemMenuKeys);
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid, &QWidget::customContextMenuRequested, menu,
+            [grid, menu](const QPoint& at) { menu->popup(grid->mapToGlobal(at)); });
+    connect(grid, &QObject::destroyed, this, [this, grid] { m_itemMenus.remove(grid); });
+}
+
+QAction* TForm::itemMenuAction(QObject* grid, const QKeyEvent* key) const
+{
+    const QMenu* menu = m_itemMenus.value(grid);
+    if (!menu)
+        return nullptr;
+    const QKeySequence pressed(key->keyCombination());
+    for (QAction* item : menu->actions()) {
+        if (!item->isEnabled() || item->isSeparator())
+            continue;
+        for (const QKeySequence& shortcut : item->shortcuts())
+            if (shortcut.matches(pressed) == QKeySequence::ExactMatch)
+                return item;
+    }
+    return nullptr;
+}
+
 void TForm::setPopupMenu(QMenu* menu)
 {
     setContextMenuPolicy(Qt::CustomContextMenu);
@@ -152,6 +245,7 @@ void TForm::showEvent(QShowEvent* event)
         if (OnShow)
             OnShow();
     });
+    runGuarded(this, [this] { FormActivate(); });
 }
 
 void TForm::closeEvent(QCloseEvent* event)
@@ -186,6 +280,8 @@ void TForm::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        runGuarded(this, [this] { FormActivate(); });
     QDialog::changeEvent(event);
 }
 
@@ -198,6 +294,9 @@ bool TForm::eventFilter(QObject* watched, QEvent* event)
     QWidget* first = focusWidget() ? focusWidget() : this;
     if (watched != first || first->window() != this)
         return QDialog::eventFilter(watched, event);
+    // A key of the focused grid's item menu is the grid's (see ItemMenuKeys).
+    if (itemMenuAction(first, static_cast<QKeyEvent*>(event)))
+        return false;
     bool consumed = false;
     runGuarded(this, [&] { consumed = FormKeyPress(static_cast<QKeyEvent*>(event)); });
     return consumed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 
 #include <functional>
 
@@ -40,11 +41,25 @@ public:
     // (which does nothing while the button is disabled).
     void bindMenuItem(QAction* item, QAbstractButton* button);
 
+    // Runs `handler` through the guard whenever `control` loses the focus to
+    // another control of this window (after the control posted its text), or
+    // gains it. One handler of each kind per control; an empty one removes it.
+    void setExitHandler(QWidget* control, std::function<void()> handler);
+    void setEnterHandler(QWidget* control, std::function<void()> handler);
+    // Takes a control's exit handler away (to run it by hand) and gives it back.
+    std::function<void()> takeExitHandler(QWidget* control);
+
+    // Gives `grid` the context menu `menu`; the menu items' shortcuts work
+    // while the grid has the focus, before the window's own.
+    void attachItemMenu(QWidget* grid, QMenu* menu);
+
 public slots:
     void reject() override;
 
 protected:
     virtual void FormShow() {}
+    // Run after each showing and whenever the window becomes active.
+    virtual void FormActivate() {}
     // Decides whether the window may close; an exception keeps it open.
     virtual void FormClose(bool& canClose) { Q_UNUSED(canClose); }
     // Returns true when the key was consumed.
@@ -69,9 +84,16 @@ protected:
 
 private:
     void placeOnFirstShow();
+    void onFocusChanged(QWidget* old, QWidget* now);
+    class ItemMenuKeys;
+    QAction* itemMenuAction(QObject* grid, const QKeyEvent* key) const;
 
     bool m_keyPreview = false;
     bool m_sizeable = true;
     bool m_placed = false;
     bool m_closing = false;
+    QHash<QWidget*, std::function<void()>> m_exitHandlers;
+    QHash<QWidget*, std::function<void()>> m_enterHandlers;
+    QHash<QObject*, QMenu*> m_itemMenus;
+    ItemMenuKeys* m_itemMenuKeys;
 };

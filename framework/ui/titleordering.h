@@ -22,3 +22,14 @@ QStringList orderedByColumn(const QStringList& sql, const QString& fieldName,
 // shown meanwhile (restored also when opening fails).
 void orderQueryByColumn(TDataSet& query, const QString& fieldName, const QString& direction,
                         WhereMarkerRule rule);
+
+class QTableView;
+
+// The grid's query (the data set behind its model) ordered by the field of
+// the clicked column, as orderQueryByColumn.
+void orderGridByColumn(QTableView* grid, int column, const QString& direction,
+                       WhereMarkerRule rule);
+
+// The direction of a column-header click: "DESC" when the grid shows that
+// column sorted ascending, "ASC" otherwise.
+QString directionAfterClick(const QTableView* grid, int column);

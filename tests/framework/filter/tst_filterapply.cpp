@@ -3,6 +3,7 @@
 #include "framework/filter/filterapply.h"
 #include "framework/filter/sqlmarkers.h"
 #include "module/datamodule.h"
+#include "filtertable.h"
 #include "modulesession.h"
 
 #include <QDate>
@@ -28,13 +29,7 @@ class TestFilterApply : public QObject {
         return {conector, campo, operador, valor1, valor2};
     }
 
-    QStringList names() const
-    {
-        QStringList out;
-        for (int row = 0; row < m_query->recordCount(); ++row)
-            out << m_query->valueAt(row, m_query->fieldByName("nome").index()).toString();
-        return out;
-    }
+    QStringList names() const { return columnValues(*m_query, "nome"); }
 
     void filter(const QList<FilterCriterion>& criteria)
     {
@@ -45,17 +40,7 @@ private slots:
     void initTestCase()
     {
         m_session = std::make_unique<ModuleSession>();
-        m_session->db().exec(R"(
-            CREATE TABLE t_filtro (
-                id numeric PRIMARY KEY, nome varchar(60), cidade varchar(40),
-                emissao timestamp(0), valor numeric(12,2));
-            INSERT INTO t_filtro VALUES
-                (1, 'ANA SILVA', 'X', '2025-02-01 00:00', 10),
-                (2, 'D''AVILA', 'RIO', '2025-02-15 10:30', 20),
-                (3, '50% OFF', 'SAO PAULO', '2025-03-01 00:00', 30),
-                (4, '500 X', NULL, '2025-01-31 00:00', 40),
-                (5, 'SILVANO', 'Y', NULL, 5),
-                (6, 'x'' OR ''1''=''1', 'Z', NULL, 50))");
+        createFilterTable(m_session->db());
     }
     void cleanupTestCase()
     {
@@ -66,12 +51,7 @@ private slots:
     void init()
     {
         m_query = std::make_unique<TDataSet>();
-        m_query->setSql(QStringList{
-            "SELECT * FROM (SELECT id, nome, cidade, emissao, valor FROM t_filtro",
-            "               WHERE valor >= :minimo) q",
-            kOrderByMarker, "ORDER BY id"});
-        m_query->setParam("minimo", 10);
-        m_query->open();
+        prepareFilterQuery(*m_query);
     }
 
     void rowsOfTheFilter_data()
