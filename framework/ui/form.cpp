@@ -85,7 +85,14 @@ TForm::TForm(QWidget* parent)
     setContextMenuPolicy(Qt::NoContextMenu);
 }
 
-TForm::~TForm() = default;
+TForm::~TForm()
+{
+    // QDialog's destructor still hides the window and moves the focus; this
+    // part of the object is gone by then.
+    disconnect(qApp, nullptr, this, nullptr);
+    if (m_keyPreview)
+        qApp->removeEventFilter(this);
+}
 
 void TForm::setBorder(bool sizeable, bool minimize, bool maximize)
 {
