@@ -90,6 +90,8 @@ TForm::~TForm()
     // QDialog's destructor still hides the window and moves the focus; this
     // part of the object is gone by then.
     disconnect(qApp, nullptr, this, nullptr);
+    for (QObject* grid : m_itemMenus.keys())
+        disconnect(grid, &QObject::destroyed, this, nullptr);
     if (m_keyPreview)
         qApp->removeEventFilter(this);
 }

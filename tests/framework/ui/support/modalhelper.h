@@ -10,7 +10,8 @@
 #include <functional>
 
 // Acts on the next modal window that opens: call before the code that runs
-// exec(), and `action` receives the modal widget once it is active. If no new
+// exec(), and `action` receives the modal widget once it is shown and is the
+// active window (so focus and keys behave as for a user). If no new
 // modal window shows up within `timeoutMs` the test fails.
 inline void onNextModal(std::function<void(QWidget*)> action, int timeoutMs = 5000)
 {
@@ -20,7 +21,7 @@ inline void onNextModal(std::function<void(QWidget*)> action, int timeoutMs = 50
     clock.start();
     QObject::connect(timer, &QTimer::timeout, timer, [=] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && modal != before && modal->isVisible()) {
+        if (modal && modal != before && modal->isVisible() && modal->isActiveWindow()) {
             timer->stop();
             timer->deleteLater();
             action(modal);
