@@ -694,26 +694,33 @@ void TDataSet::applyUpdates()
     checkBrowseMode();
     for (const DeletedRow& d : m_deleted)
         applyRow(m_update.deleteSQL, d.row);
+    const std::vector<int> written = fieldsNamedIn(m_update.modifySQL);
     for (const Row& row : m_rows) {
         if (row.status == UpdateStatus::Inserted)
             applyRow(m_update.insertSQL, row);
-        else if (row.status == UpdateStatus::Modified && changesWrittenColumns(row))
+        else if (row.status == UpdateStatus::Modified && changesAnyOf(row, written))
             applyRow(m_update.modifySQL, row);
     }
+}
+
+std::vector<int> TDataSet::fieldsNamedIn(const QStringList& statement) const
+{
+    std::vector<int> indexes;
+    for (const QString& name : sqlParamNames(statement.join(u'\n'))) {
+        if (const TField* f = findField(name))
+            indexes.push_back(f->index());
+    }
+    return indexes;
 }
 
 // A modify statement runs only when a column it writes changed: a row whose
 // only changes are in fields outside the table (a selection mark) would
 // otherwise overwrite other users' work with stale values.
-bool TDataSet::changesWrittenColumns(const Row& row) const
+bool TDataSet::changesAnyOf(const Row& row, const std::vector<int>& fields) const
 {
-    const QStringList names = sqlParamNames(m_update.modifySQL.join(u'\n'));
-    for (const QString& name : names) {
-        const TField* f = findField(name);
-        if (f && !sameValue(row.values[size_t(f->index())], row.original->at(size_t(f->index()))))
-            return true;
-    }
-    return false;
+    return std::any_of(fields.begin(), fields.end(), [&row](int i) {
+        return !sameValue(row.values[size_t(i)], row.original->at(size_t(i)));
+    });
 }
 
 void TDataSet::applyRow(const QStringList& statement, const Row& row)

@@ -257,7 +257,8 @@ private:
     void dropInsertedRow();
     void storeFieldValue(int fieldIndex, QVariant value);
     const std::vector<QVariant>* originalValues(int row) const;
-    bool changesWrittenColumns(const Row& row) const;
+    std::vector<int> fieldsNamedIn(const QStringList& statement) const;
+    bool changesAnyOf(const Row& row, const std::vector<int>& fields) const;
     void applyRow(const QStringList& statement, const Row& row);
 
     QSqlDatabase m_database;

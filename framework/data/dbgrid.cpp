@@ -132,6 +132,11 @@ void TDBGrid::setColumnSort(int index, TGridColumn::Sort sort)
         header->setSortIndicator(index, sort == TGridColumn::Sort::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
+QString TDBGrid::fieldNameAt(int column) const
+{
+    return m_model ? m_model->fieldNameAt(column) : QString();
+}
+
 QVariant TDBGrid::cellValue(int row, int column) const
 {
     return m_model ? m_model->index(row, column).data(TDataSetModel::RawValueRole) : QVariant();

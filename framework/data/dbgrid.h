@@ -79,6 +79,10 @@ public:
     // Shows the ordering arrow on one column (none on the others).
     void setColumnSort(int index, TGridColumn::Sort sort);
 
+    // The field behind a column (configured or, without configured columns,
+    // every field of the data set in order).
+    QString fieldNameAt(int column) const;
+
     // What a cell shows (display text; "1"/"0"-style values for check boxes).
     QString displayText(int row, int column) const;
     QVariant cellValue(int row, int column) const;
