@@ -1,10 +1,15 @@
 #include "module/lifetime.h"
 
 #include "module/datamodule.h"
+#include "module/errors/erro.h"
 #include "module/sessionhandover.h"
+
+#include "framework/data/dataset.h"
+#include "framework/ui/guard.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QWidget>
 
 namespace ModuleLifetime {
 
@@ -16,18 +21,39 @@ Clock& localClock()
     return clock;
 }
 
+// Every data set the screens hold open on the module's connection.
+void closeAllDataSets()
+{
+    QList<TDataSet*> dataSets = DataModule_Library->findChildren<TDataSet*>();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        dataSets += window->findChildren<TDataSet*>();
+    for (TDataSet* dataSet : std::as_const(dataSets))
+        dataSet->close();
+}
+
+template <typename T>
+void freeSingleton(T*& reference)
+{
+    T* object = reference;
+    reference = nullptr;
+    delete object;
+}
+
 } // namespace
 
 void LibraryLoad()
 {
+    F_Erro = new TF_Erro();
+    DataModule_Library = new TDataModule_Library(qApp);
     // Brazilian conventions: dd/MM/yyyy dates, comma decimals, dot thousands.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    DataModule_Library = new TDataModule_Library(qApp);
 }
 
 void DBSync(const QSqlDatabase& host)
 {
+    setErrorHandler(F_Erro->handler());
     TDataModule_Library& dm = *DataModule_Library;
+    closeAllDataSets();
     dm.release();
     dm.adopt(host);
     const QStringList params = consumeSessionParameters(dm.Database1());
@@ -39,9 +65,8 @@ void DBSync(const QSqlDatabase& host)
 
 void LibExit()
 {
-    TDataModule_Library* dm = DataModule_Library;
-    DataModule_Library = nullptr;
-    delete dm;
+    freeSingleton(F_Erro);
+    freeSingleton(DataModule_Library);
 }
 
 Clock setLocalClock(Clock clock)

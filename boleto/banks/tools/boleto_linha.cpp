@@ -1,0 +1,105 @@
+// boleto-linha: the slip of a title from the command line, or the check of a digitable
+// line or barcode, for support staff and scripts.
+#include "boleto/banks/erroboleto.h"
+#include "boleto/banks/leitura.h"
+#include "boleto/banks/motor.h"
+#include "boleto/banks/tools/entrada.h"
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace korva::boleto;
+
+namespace {
+
+constexpr int Invalido = 1;
+constexpr int ErroDeUso = 2;
+
+const char* const Uso =
+    "uso: boleto-linha banco=CODIGO vencimento=dd/mm/aaaa valor=1234.56 [Nome=valor ...]\n"
+    "     boleto-linha --valida LINHA_OU_CODIGO [--referencia dd/mm/aaaa]\n";
+
+Data hoje() {
+    const std::time_t agora = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&agora, &local);
+    return Data{std::chrono::year(local.tm_year + 1900),
+                std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
+                std::chrono::day(static_cast<unsigned>(local.tm_mday))};
+}
+
+std::string valorDecimal(std::int64_t centavos) {
+    char texto[32];
+    std::snprintf(texto, sizeof texto, "%lld.%02lld", static_cast<long long>(centavos / 100),
+                  static_cast<long long>(centavos % 100));
+    return texto;
+}
+
+int gerar(const std::vector<std::string_view>& argumentos) {
+    const Boleto b = gerarBoleto(lerTitulo(argumentos, hoje()));
+    std::cout << "DigitoNossoNumero: " << b.digitoNossoNumero.view() << '\n'
+              << "CampoLivre: " << b.campoLivre.view() << '\n'
+              << "CodigoBarras: " << b.codigoBarras.view() << '\n'
+              << "LinhaDigitavel: " << b.linhaDigitavel.view() << '\n'
+              << "AAgenciaCodigoCedente: " << b.textos.AAgenciaCodigoCedente << '\n'
+              << "ANossoNumero: " << b.textos.ANossoNumero << '\n'
+              << "ACarteira: " << b.textos.ACarteira << '\n'
+              << "AEspecieDocumento: " << b.textos.AEspecieDocumento << '\n'
+              << "AUsoBanco: " << b.textos.AUsoBanco << '\n';
+    return 0;
+}
+
+int validar(std::string_view texto, Data referencia) {
+    BoletoLido lido;
+    try {
+        lido = lerBoleto(texto, referencia);
+    } catch (const ErroBoleto& e) {
+        std::cout << "valida: não\n";
+        std::cerr << "boleto-linha: " << e.what() << '\n';
+        return Invalido;
+    }
+    std::cout << "valida: sim\n"
+              << "banco: " << lido.banco.view() << '\n'
+              << "vencimento: "
+              << (lido.vencimento ? formatarData(*lido.vencimento) : "sem vencimento") << '\n'
+              << "valor: " << valorDecimal(lido.centavos) << '\n'
+              << "CodigoBarras: " << lido.codigoBarras.view() << '\n'
+              << "LinhaDigitavel: " << lido.linhaDigitavel.view() << '\n';
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> argumentos(argv + 1, argv + argc);
+    try {
+        if (argumentos.empty()) {
+            std::cerr << Uso;
+            return ErroDeUso;
+        }
+        if (argumentos[0] != "--valida")
+            return gerar(argumentos);
+
+        if (argumentos.size() != 2 &&
+            !(argumentos.size() == 4 && argumentos[2] == "--referencia")) {
+            std::cerr << Uso;
+            return ErroDeUso;
+        }
+        Data referencia = hoje();
+        if (argumentos.size() == 4) {
+            const auto d = lerData(argumentos[3]);
+            if (!d)
+                throw ErroBoleto("--referencia: data inválida (use dd/mm/aaaa).");
+            referencia = *d;
+        }
+        return validar(argumentos[1], referencia);
+    } catch (const ErroBoleto& e) {
+        std::cerr << "boleto-linha: " << e.what() << '\n';
+        return ErroDeUso;
+    }
+}
