@@ -16,13 +16,6 @@ void execOrThrow(QSqlDatabase db, const QString& statement)
         throw EDatabaseError(q.lastError().text());
 }
 
-void bind(TDataSet& dataSet, const QList<BoundValue>& values)
-{
-    for (const BoundValue& v : values)
-        if (dataSet.hasParam(v.name))
-            dataSet.setParam(v.name, v.value);
-}
-
 // Opens and closes the trial statement. Inside a transaction a failing
 // statement would spoil the whole transaction, so the trial then runs under a
 // savepoint that is rolled back when it fails.
@@ -61,6 +54,13 @@ QList<FilterColumn> filterColumnsOf(const TDataSet& query)
     return columns;
 }
 
+void bindValues(TDataSet& dataSet, const QList<BoundValue>& values)
+{
+    for (const BoundValue& v : values)
+        if (dataSet.hasParam(v.name))
+            dataSet.setParam(v.name, v.value);
+}
+
 QList<BoundValue> parameterValues(const TDataSet& query)
 {
     QList<BoundValue> values;
@@ -79,12 +79,12 @@ void applyFilter(TDataSet& query, const QList<FilterCriterion>& criteria,
     trial.setObjectName(QStringLiteral("QryTeste"));
     trial.setDatabase(query.database());
     trial.setSql(statement.trialSql);
-    bind(trial, ownValues);
-    bind(trial, statement.values);
+    bindValues(trial, ownValues);
+    bindValues(trial, statement.values);
     tryStatement(trial);
 
     query.setSql(statement.sql);
-    bind(query, ownValues);
-    bind(query, statement.values);
+    bindValues(query, ownValues);
+    bindValues(query, statement.values);
     query.open();
 }

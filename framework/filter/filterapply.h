@@ -21,6 +21,9 @@ QList<FilterColumn> filterColumnsOf(const TDataSet& query);
 // The current values of all the query's parameters.
 QList<BoundValue> parameterValues(const TDataSet& query);
 
+// Gives `dataSet` those of `values` that name one of its parameters.
+void bindValues(TDataSet& dataSet, const QList<BoundValue>& values);
+
 // Filters the open `query` by `criteria`: composes the statement, tries it on
 // the query's connection with `ownValues` (the query's parameter values saved
 // before) and the criteria values, and only when the trial succeeds gives the

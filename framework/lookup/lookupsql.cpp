@@ -101,16 +101,6 @@ QStringList withSearchCondition(const QStringList& sql, const QString& whereLine
     return lines;
 }
 
-QStringList orderedByTitle(const QStringList& sql, const QString& fieldName)
-{
-    QStringList lines = sql;
-    const qsizetype orderBy = lastLineWith(lines, kOrderByMarker);
-    if (orderBy >= 0)
-        lines.resize(orderBy);
-    lines << kOrderByMarker << QStringLiteral("ORDER BY ") + quotedIdentifier(fieldName);
-    return lines;
-}
-
 QString wordSearchPattern(const QString& typed, WordSearchMode mode)
 {
     const QString text = likeLiteral(upperAsciiLetters(typed).trimmed());

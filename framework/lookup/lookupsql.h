@@ -4,8 +4,9 @@
 #include <QStringList>
 
 // The statements of the lookup dialogs, as plain text edits: the caller's
-// select wrapped for searching and ordering, the word-search condition, the
-// ordering by a clicked title. Typed values never enter the text; they are
+// select wrapped for searching and ordering (by a clicked title: see
+// framework/ui/titleordering.h), the word-search condition, and the caller-
+// prepared lookup's own ordering. Typed values never enter the text; they are
 // returned for binding.
 
 // How the search compares: in upper case, in lower case, or as typed.
@@ -47,10 +48,6 @@ SearchPredicate searchPredicate(const QString& operador, const QString& valor,
 // Replaces the statement's search condition (the lines from the last WHERE
 // marker up to the ORDER BY marker) by the marker and `whereLine`.
 QStringList withSearchCondition(const QStringList& sql, const QString& whereLine);
-
-// Replaces the ordering (from the last ORDER BY marker on) by the marker and
-// an ascending ORDER BY on `fieldName`.
-QStringList orderedByTitle(const QStringList& sql, const QString& fieldName);
 
 // The caller-prepared lookup: the value of its WordSearch parameter for the
 // typed text (upper case, trimmed) and the search mode.

@@ -25,7 +25,7 @@ void TF_DetailGrid5::ExcluiRegistro(TDataSet& MTable, bool Pergunta,
     deleteRecord(MTable, Pergunta, Retorno);
 }
 
-void TF_DetailGrid5::CliqueTitulo(QTableView* grid, int column)
+void TF_DetailGrid5::CliqueTitulo(TDBGrid* grid, int column)
 {
     orderGridByColumn(grid, column, QString(), WhereMarkerRule::WhenNoOrderByMarker);
 }

@@ -2,7 +2,7 @@
 
 #include "framework/ui/detailscreen.h"
 
-class QTableView;
+class TDBGrid;
 
 // The detail base of screens that edit one record with its item grids. Its
 // Novo and Grava are always its own; the focused field's exit handler runs
@@ -22,5 +22,5 @@ public:
                         QMessageBox::StandardButton Retorno = QMessageBox::No);
 
     // Title click of an item grid: orders its query by the clicked column.
-    void CliqueTitulo(QTableView* grid, int column);
+    void CliqueTitulo(TDBGrid* grid, int column);
 };

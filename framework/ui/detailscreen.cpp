@@ -1,6 +1,7 @@
 #include "framework/ui/detailscreen.h"
 
 #include "framework/data/dataset.h"
+#include "framework/data/dbcontrol.h"
 #include "framework/data/registroalterado.h"
 #include "framework/data/transaction.h"
 #include "framework/ui/guard.h"
@@ -273,23 +274,22 @@ void TDetailScreen::ExecutaOnExit()
     QWidget* focused = focusWidget();
     if (!focused)
         return;
-    std::function<void()> handler = takeExitHandler(focused);
-    if (!handler && m_kind == Kind::Grid2)
+    auto* control = dynamic_cast<TDBControl*>(focused);
+    if (!control && m_kind == Kind::Grid2)
         return;
-    {
-        // The handler is given back also when it fails.
-        const auto reattach = qScopeGuard([&] {
-            if (handler)
-                setExitHandler(focused, handler);
-        });
-        // Leaving the control makes it write its text into the record; a
-        // window that is not active gets no focus events, so the record is
-        // asked for the text as well.
+    if (control) {
+        // The handler is detached so that leaving the control does not run
+        // it through the guard: run here, its errors stop the save.
+        std::function<void(QObject*)> handler = std::exchange(control->OnExit, nullptr);
+        const auto reattach = qScopeGuard([&] { control->OnExit = handler; });
+        // What was typed goes into the record first (a text the field
+        // refuses stops here), then the control is left.
+        control->updateRecord();
         focused->clearFocus();
-        if (MainTable && isEditing(*MainTable))
-            MainTable->updateRecord();
         if (handler)
-            handler();
+            handler(focused);
+    } else {
+        focused->clearFocus();
     }
     if (canTakeFocus(focused))
         focused->setFocus();

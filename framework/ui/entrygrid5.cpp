@@ -1,7 +1,9 @@
 #include "framework/ui/entrygrid5.h"
 
 #include "framework/data/dataset.h"
+#include "framework/data/dbgrid.h"
 #include "framework/filter/criteriatable.h"
+#include "framework/filter/filtroglobal2.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/permissions.h"
 #include "framework/ui/titleordering.h"
@@ -10,7 +12,7 @@
 
 #include <QCoreApplication>
 #include <QMenu>
-#include <QTableView>
+#include <QScopeGuard>
 
 namespace {
 
@@ -166,6 +168,16 @@ void TF_EntryGrid5::B_LocalizaClick()
 
 void TF_EntryGrid5::B_FiltroClick()
 {
+    if (!Q_Criterio_Filtro2->isActive())
+        openCriteriaTable(*Q_Criterio_Filtro2);
+    TF_FiltroGlobal2 dialog(this);
+    F_FiltroGlobal2 = &dialog;
+    const auto forget = qScopeGuard([this] { F_FiltroGlobal2 = nullptr; });
+    copyCriteriaRows(*Q_Criterio_Filtro2, *dialog.Q_Criterio);
+    dialog.Filtro(*MainTable);
+    // Kept for the next use only when the filter was applied.
+    if (dialog.OK)
+        copyCriteriaRows(*dialog.Q_Criterio, *Q_Criterio_Filtro2);
 }
 
 TF_EntryGrid5::ListingPrinter TF_EntryGrid5::setListingPrinter(ListingPrinter printer)
@@ -175,7 +187,7 @@ TF_EntryGrid5::ListingPrinter TF_EntryGrid5::setListingPrinter(ListingPrinter pr
 
 void TF_EntryGrid5::B_PrintClick()
 {
-    QTableView* grid = Grid ? Grid : cxGridTV ? cxGridTV : cxGridBandTV;
+    TDBGrid* grid = Grid ? Grid : cxGridTV ? cxGridTV : cxGridBandTV;
     if (!grid)
         return;
     if (const ListingPrinter printer = installedListingPrinter())
@@ -187,12 +199,12 @@ void TF_EntryGrid5::B_SairClick()
     close();
 }
 
-void TF_EntryGrid5::CliqueTitulo(QTableView* grid, int column)
+void TF_EntryGrid5::CliqueTitulo(TDBGrid* grid, int column)
 {
     orderGridByColumn(grid, column, QString(), WhereMarkerRule::WhenNoWhereMarker);
 }
 
-void TF_EntryGrid5::CliqueTituloCxGrid(QTableView* grid, int column)
+void TF_EntryGrid5::CliqueTituloCxGrid(TDBGrid* grid, int column)
 {
     orderGridByColumn(grid, column, directionAfterClick(grid, column),
                       WhereMarkerRule::WhenNoWhereMarker);

@@ -7,8 +7,8 @@
 
 class QAction;
 class QMenu;
-class QTableView;
 class QToolButton;
+class TDBGrid;
 class TDataSet;
 class TF_FiltroGlobal2;
 
@@ -36,9 +36,9 @@ public:
     bool NO_Delete = false;
 
     // The grid the automatic listing prints: the first one set is used.
-    QTableView* Grid = nullptr;
-    QTableView* cxGridTV = nullptr;
-    QTableView* cxGridBandTV = nullptr;
+    TDBGrid* Grid = nullptr;
+    TDBGrid* cxGridTV = nullptr;
+    TDBGrid* cxGridBandTV = nullptr;
 
     // The filter dialog while it is open.
     TF_FiltroGlobal2* F_FiltroGlobal2 = nullptr;
@@ -63,8 +63,8 @@ public:
     // Title click of a grid: orders its query by the clicked column. The
     // second form gives the direction too, descending when the column is
     // shown sorted ascending and ascending otherwise.
-    void CliqueTitulo(QTableView* grid, int column);
-    void CliqueTituloCxGrid(QTableView* grid, int column);
+    void CliqueTitulo(TDBGrid* grid, int column);
+    void CliqueTituloCxGrid(TDBGrid* grid, int column);
 
     void Novo1Click();
     void Altera1Click();
@@ -75,7 +75,7 @@ public:
 
     // Builds and previews the automatic listing of a grid; the report layer
     // installs it. Returns the one it replaces.
-    using ListingPrinter = std::function<void(QTableView* grid, const QString& title)>;
+    using ListingPrinter = std::function<void(TDBGrid* grid, const QString& title)>;
     static ListingPrinter setListingPrinter(ListingPrinter printer);
 
 protected:

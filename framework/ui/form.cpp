@@ -1,5 +1,6 @@
 #include "framework/ui/form.h"
 
+#include "framework/data/dbgrid.h"
 #include "framework/ui/guard.h"
 
 #include <QAbstractButton>
@@ -10,7 +11,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
-#include <QTableView>
 #include <QTextEdit>
 
 namespace {
@@ -23,26 +23,6 @@ bool isEnter(const QKeyEvent* event)
 bool isMemo(const QWidget* w)
 {
     return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
-}
-
-// Next visible column of the grid's current row, wrapping to the first.
-void moveToNextColumn(QTableView* grid)
-{
-    const QAbstractItemModel* model = grid->model();
-    if (!model || model->columnCount() == 0)
-        return;
-    const QModelIndex current = grid->currentIndex();
-    const int row = current.isValid() ? current.row() : 0;
-    if (row >= model->rowCount())
-        return;
-    const int count = model->columnCount();
-    int column = current.isValid() ? current.column() : -1;
-    for (int step = 0; step < count; ++step) {
-        column = (column + 1) % count;
-        if (!grid->isColumnHidden(column))
-            break;
-    }
-    grid->setCurrentIndex(model->index(row, column));
 }
 
 } // namespace
@@ -80,16 +60,14 @@ TForm::TForm(QWidget* parent)
     , m_itemMenuKeys(new ItemMenuKeys(this))
 {
     OnShow = [this] { FormShow(); };
-    connect(qApp, &QApplication::focusChanged, this, &TForm::onFocusChanged);
     // Right-clicks that no control handles open the window's menu, if any.
     setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 TForm::~TForm()
 {
-    // QDialog's destructor still hides the window and moves the focus; this
+    // QDialog's destructor still hides the window and deletes the grids; this
     // part of the object is gone by then.
-    disconnect(qApp, nullptr, this, nullptr);
     for (QObject* grid : m_itemMenus.keys())
         disconnect(grid, &QObject::destroyed, this, nullptr);
     if (m_keyPreview)
@@ -140,43 +118,6 @@ void TForm::bindMenuItem(QAction* item, QAbstractButton* button)
     addAction(item);
     item->setShortcutContext(Qt::WindowShortcut);
     connect(item, &QAction::triggered, button, [button] { button->click(); });
-}
-
-void TForm::setExitHandler(QWidget* control, std::function<void()> handler)
-{
-    if (handler)
-        m_exitHandlers.insert(control, std::move(handler));
-    else
-        m_exitHandlers.remove(control);
-}
-
-void TForm::setEnterHandler(QWidget* control, std::function<void()> handler)
-{
-    if (handler)
-        m_enterHandlers.insert(control, std::move(handler));
-    else
-        m_enterHandlers.remove(control);
-}
-
-std::function<void()> TForm::takeExitHandler(QWidget* control)
-{
-    return m_exitHandlers.take(control);
-}
-
-void TForm::onFocusChanged(QWidget* old, QWidget* now)
-{
-    // Focus that leaves with the window (another window became active) is
-    // no exit: the control keeps the focus within this window.
-    if (QApplication::activeWindow() != this)
-        return;
-    if (old && old->window() == this) {
-        if (const auto handler = m_exitHandlers.value(old))
-            runGuarded(old, handler);
-    }
-    if (now && now->window() == this) {
-        if (const auto handler = m_enterHandlers.value(now))
-            runGuarded(now, handler);
-    }
 }
 
 void TForm::attachItemMenu(QWidget* grid, QMenu* menu)
@@ -233,8 +174,8 @@ bool TForm::applyEnterRule(QKeyEvent* event, bool memoKeepsEnter)
     if (!isEnter(event) || event->modifiers() & ~Qt::KeypadModifier)
         return false;
     QWidget* focused = focusWidget();
-    if (auto* grid = qobject_cast<QTableView*>(focused)) {
-        moveToNextColumn(grid);
+    if (auto* grid = qobject_cast<TDBGrid*>(focused)) {
+        grid->moveToNextColumn();
         return false;
     }
     if (memoKeepsEnter && isMemo(focused))

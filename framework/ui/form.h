@@ -41,14 +41,6 @@ public:
     // (which does nothing while the button is disabled).
     void bindMenuItem(QAction* item, QAbstractButton* button);
 
-    // Runs `handler` through the guard whenever `control` loses the focus to
-    // another control of this window (after the control posted its text), or
-    // gains it. One handler of each kind per control; an empty one removes it.
-    void setExitHandler(QWidget* control, std::function<void()> handler);
-    void setEnterHandler(QWidget* control, std::function<void()> handler);
-    // Takes a control's exit handler away (to run it by hand) and gives it back.
-    std::function<void()> takeExitHandler(QWidget* control);
-
     // Gives `grid` the context menu `menu`; the menu items' shortcuts work
     // while the grid has the focus, before the window's own.
     void attachItemMenu(QWidget* grid, QMenu* menu);
@@ -67,7 +59,7 @@ protected:
     // Texts of the window in the active language; overrides call the base.
     virtual void retranslateUi() {}
 
-    // The Enter rule shared by the bases: Enter in a grid moves to the next
+    // The Enter rule shared by the bases: Enter in a data grid moves to the next
     // column (wrapping, and the grid still sees the key); Enter in a memo is
     // left to it when `memoKeepsEnter`; anywhere else it moves the focus to
     // the next control as Tab would and is consumed.
@@ -84,7 +76,6 @@ protected:
 
 private:
     void placeOnFirstShow();
-    void onFocusChanged(QWidget* old, QWidget* now);
     class ItemMenuKeys;
     QAction* itemMenuAction(QObject* grid, const QKeyEvent* key) const;
 
@@ -92,8 +83,6 @@ private:
     bool m_sizeable = true;
     bool m_placed = false;
     bool m_closing = false;
-    QHash<QWidget*, std::function<void()>> m_exitHandlers;
-    QHash<QWidget*, std::function<void()>> m_enterHandlers;
     QHash<QObject*, QMenu*> m_itemMenus;
     ItemMenuKeys* m_itemMenuKeys;
 };

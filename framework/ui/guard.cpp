@@ -12,11 +12,6 @@ ErrorHandler& installedHandler()
     return handler;
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Guard", text);
-}
-
 bool isAbort(const std::exception_ptr& error)
 {
     try {
@@ -47,7 +42,7 @@ QString exceptionMessage(const std::exception_ptr& error)
     } catch (const std::exception& e) {
         return QString::fromUtf8(e.what());
     } catch (...) {
-        return tr("Erro desconhecido.");
+        return QCoreApplication::translate("Guard", "Erro desconhecido.");
     }
 }
 

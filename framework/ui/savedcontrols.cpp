@@ -1,8 +1,9 @@
 #include "framework/ui/savedcontrols.h"
 
+#include "framework/data/dbgrid.h"
+
 #include <QAction>
 #include <QTabBar>
-#include <QTableView>
 #include <QToolButton>
 
 namespace {
@@ -35,18 +36,18 @@ void SavedControls::saveAndLock(QWidget* window, const QObject* closeButton,
     for (QToolButton* b : window->findChildren<QToolButton*>()) {
         if (b == closeButton || !isCommandButton(b))
             continue;
-        m_entries.push_back({b, b->isEnabled(), {}});
+        m_entries.push_back({b, b->isEnabled()});
         b->setEnabled(false);
     }
     for (QAction* a : window->findChildren<QAction*>()) {
         if (a == closeItem || !isMenuItem(a))
             continue;
-        m_entries.push_back({a, a->isEnabled(), {}});
+        m_entries.push_back({a, a->isEnabled()});
         a->setEnabled(false);
     }
-    for (QTableView* grid : window->findChildren<QTableView*>()) {
-        m_entries.push_back({grid, true, grid->editTriggers()});
-        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    for (TDBGrid* grid : window->findChildren<TDBGrid*>()) {
+        m_entries.push_back({grid, grid->isReadOnly()});
+        grid->setReadOnly(true);
     }
 }
 
@@ -57,11 +58,11 @@ void SavedControls::restore(std::function<void()>& showHandler)
     showHandler = std::move(m_showHandler);
     for (const Entry& e : m_entries) {
         if (auto* b = qobject_cast<QToolButton*>(e.component))
-            b->setEnabled(e.enabled);
+            b->setEnabled(e.state);
         else if (auto* a = qobject_cast<QAction*>(e.component))
-            a->setEnabled(e.enabled);
-        else if (auto* grid = qobject_cast<QTableView*>(e.component))
-            grid->setEditTriggers(e.editTriggers);
+            a->setEnabled(e.state);
+        else if (auto* grid = qobject_cast<TDBGrid*>(e.component))
+            grid->setReadOnly(e.state);
     }
     m_entries.clear();
     m_showHandler = nullptr;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QAbstractItemView>
 #include <QPointer>
 
 #include <functional>
@@ -32,8 +31,7 @@ public:
 private:
     struct Entry {
         QPointer<QObject> component;
-        bool enabled = true;
-        QAbstractItemView::EditTriggers editTriggers;
+        bool state = true; // enabled, or read-only for a grid
     };
 
     bool m_saved = false;

@@ -2,12 +2,10 @@
 
 #include "framework/data/dataset.h"
 #include "framework/data/datasetmodel.h"
+#include "framework/data/dbgrid.h"
 #include "framework/filter/sqlmarkers.h"
 
-#include <QAbstractProxyModel>
 #include <QApplication>
-#include <QHeaderView>
-#include <QTableView>
 #include <QScopeGuard>
 
 QStringList orderedByColumn(const QStringList& sql, const QString& fieldName,
@@ -40,39 +38,36 @@ void orderQueryByColumn(TDataSet& query, const QString& fieldName, const QString
 
 namespace {
 
-// The data set behind a grid, through any proxy models, and the source column.
-TDataSetModel* dataSetModelOf(const QTableView* grid, int& column)
+// The field shown in a grid column (the configured column's, or the model's
+// when the grid shows every field), spelt as the query's result names it:
+// quoted in ORDER BY the name must match exactly.
+QString fieldOfColumn(const TDBGrid* grid, int column)
 {
-    const QAbstractItemModel* model = grid->model();
-    while (const auto* proxy = qobject_cast<const QAbstractProxyModel*>(model)) {
-        column = proxy->mapToSource(proxy->index(0, column)).column();
-        model = proxy->sourceModel();
-    }
-    return qobject_cast<TDataSetModel*>(const_cast<QAbstractItemModel*>(model));
+    QString name;
+    if (column < grid->gridColumnCount())
+        name = grid->gridColumn(column).fieldName;
+    else if (const auto* model = qobject_cast<const TDataSetModel*>(grid->model()))
+        name = model->fieldNameAt(column);
+    const TField* field = grid->dataSet()->isActive() ? grid->dataSet()->findField(name) : nullptr;
+    return field ? field->fieldName() : name;
 }
 
 } // namespace
 
-void orderGridByColumn(QTableView* grid, int column, const QString& direction,
+void orderGridByColumn(TDBGrid* grid, int column, const QString& direction,
                        WhereMarkerRule rule)
 {
-    int sourceColumn = column;
-    TDataSetModel* model = dataSetModelOf(grid, sourceColumn);
-    if (!model)
+    if (!grid->dataSet())
         return;
-    orderQueryByColumn(*model->dataSet(), model->fieldNameAt(sourceColumn), direction, rule);
-    if (direction.isEmpty())
-        return;
-    grid->horizontalHeader()->setSortIndicatorShown(true);
-    grid->horizontalHeader()->setSortIndicator(
-        column, direction == "DESC" ? Qt::DescendingOrder : Qt::AscendingOrder);
+    orderQueryByColumn(*grid->dataSet(), fieldOfColumn(grid, column), direction, rule);
+    if (!direction.isEmpty() && column < grid->gridColumnCount())
+        grid->setColumnSort(column, direction == "DESC" ? TGridColumn::Sort::Descending
+                                                        : TGridColumn::Sort::Ascending);
 }
 
-QString directionAfterClick(const QTableView* grid, int column)
+QString directionAfterClick(const TDBGrid* grid, int column)
 {
-    const QHeaderView* header = grid->horizontalHeader();
-    const bool sortedAscending = header->isSortIndicatorShown()
-                                 && header->sortIndicatorSection() == column
-                                 && header->sortIndicatorOrder() == Qt::AscendingOrder;
+    const bool sortedAscending = column < grid->gridColumnCount()
+                                 && grid->gridColumn(column).sort == TGridColumn::Sort::Ascending;
     return sortedAscending ? "DESC" : "ASC";
 }

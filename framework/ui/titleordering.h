@@ -23,13 +23,13 @@ QStringList orderedByColumn(const QStringList& sql, const QString& fieldName,
 void orderQueryByColumn(TDataSet& query, const QString& fieldName, const QString& direction,
                         WhereMarkerRule rule);
 
-class QTableView;
+class TDBGrid;
 
-// The grid's query (the data set behind its model) ordered by the field of
-// the clicked column, as orderQueryByColumn.
-void orderGridByColumn(QTableView* grid, int column, const QString& direction,
+// The grid's query ordered by the field of the clicked column, as
+// orderQueryByColumn; with a direction the grid shows the column sorted.
+void orderGridByColumn(TDBGrid* grid, int column, const QString& direction,
                        WhereMarkerRule rule);
 
 // The direction of a column-header click: "DESC" when the grid shows that
 // column sorted ascending, "ASC" otherwise.
-QString directionAfterClick(const QTableView* grid, int column);
+QString directionAfterClick(const TDBGrid* grid, int column);

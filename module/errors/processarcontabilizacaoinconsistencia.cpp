@@ -1,7 +1,7 @@
 #include "module/errors/processarcontabilizacaoinconsistencia.h"
 
 #include "framework/data/dataset.h"
-#include "framework/data/datasetmodel.h"
+#include "framework/data/dbgrid.h"
 #include "module/rotinas.h"
 #include "ui_processarcontabilizacaoinconsistencia.h"
 
@@ -17,11 +17,11 @@ SELECT i.*, substr(i.descricao_erro, 1, 250) AS descricao
 
 struct Column {
     const char* field;
-    int width; // 0: the grid's default
+    int width; // -1: the grid's default
 };
 
 const Column Columns[] = {{"CODIGO_EMPRESA", 76}, {"DATA", 74},       {"CHAVE", 69},
-                          {"ESPECIE", 126},       {"DOCUMENTO", 146}, {"DESCRICAO", 0}};
+                          {"ESPECIE", 126},       {"DOCUMENTO", 146}, {"DESCRICAO", -1}};
 
 } // namespace
 
@@ -42,10 +42,16 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     Q_Inconsistencia->setObjectName("Q_Inconsistencia");
     Q_Inconsistencia->setSql(QString(InconsistenciaSql));
-    ui->cxGrid1->setModel(Q_Inconsistencia->model());
+    ui->cxGrid1->setDataSet(Q_Inconsistencia);
+    for (const Column& c : Columns) {
+        TGridColumn column;
+        column.name = QString("cxGrid1DBTableView1") + c.field;
+        column.fieldName = c.field;
+        column.width = c.width;
+        ui->cxGrid1->addColumn(column);
+    }
     setColumnCaptions();
     ui->cxGrid1->horizontalHeader()->setStretchLastSection(true);
-    ui->cxGrid1->verticalHeader()->hide();
 
     sEmpresaContabil = NomeEmpresa(EmpresaCorrente());
     sPeriodoContabil = DataHoraServidor().toString("dd/MM/yyyy") + " a "
@@ -56,16 +62,10 @@ TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsisten
 
 void TF_ProcessarContabilizacaoInconsistencia::setColumnCaptions()
 {
-    QStringList fields;
-    for (const Column& c : Columns)
-        fields << c.field;
-    Q_Inconsistencia->model()->setColumns(
-        fields, {tr("Empresa"), tr("Data"), tr("Chave"), tr("Espécie"), tr("Documento"),
-                 tr("Descrição")});
-    // Setting the columns resets the header, and with it the widths.
-    for (int c = 0; c < int(std::size(Columns)); ++c)
-        if (Columns[c].width > 0)
-            ui->cxGrid1->horizontalHeader()->resizeSection(c, Columns[c].width);
+    const QString captions[] = {tr("Empresa"),  tr("Data"),      tr("Chave"),
+                                tr("Espécie"), tr("Documento"), tr("Descrição")};
+    for (int c = 0; c < int(std::size(captions)); ++c)
+        ui->cxGrid1->setColumnCaption(c, captions[c]);
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::retranslateUi()

@@ -1,5 +1,6 @@
 #include "framework/filter/sqlmarkers.h"
 #include "framework/lookup/lookupsql.h"
+#include "framework/ui/titleordering.h"
 
 #include <QTest>
 
@@ -127,7 +128,10 @@ void TestLookupSql::titleOrderKeepsTheSearch()
 {
     const QStringList searched =
         withSearchCondition(lookupStatement("SELECT a, b FROM t"), "WHERE \"a\" = :p");
-    const QStringList ordered = orderedByTitle(orderedByTitle(searched, "a"), "b");
+    const auto byTitle = [](const QStringList& sql, const QString& field) {
+        return orderedByColumn(sql, field, {}, WhereMarkerRule::WhenNoWhereMarker);
+    };
+    const QStringList ordered = byTitle(byTitle(searched, "a"), "b");
     QCOMPARE(ordered, (QStringList{"SELECT * FROM (", "SELECT a, b FROM t", ") pesquisa",
                                    kWhereMarker, "WHERE \"a\" = :p", kOrderByMarker,
                                    "ORDER BY \"b\""}));

@@ -1,5 +1,6 @@
 #include "framework/data/dataset.h"
-#include "framework/data/datasetmodel.h"
+#include "framework/data/dbedit.h"
+#include "framework/data/dbgrid.h"
 #include "framework/data/transaction.h"
 #include "framework/ui/detailgrid2.h"
 #include "framework/ui/detailgrid5.h"
@@ -21,9 +22,8 @@
 
 namespace {
 
-// What a detail screen puts on itself: a field edit that writes its text into
-// the record (as the data-aware edits do), an exit handler that checks it,
-// an item grid with the item menu, and its own show handler.
+// What a detail screen puts on itself: a data-aware edit with an exit handler
+// that checks it, an item grid with the item menu, and its own show handler.
 template <typename Base>
 class SampleDetail : public Base {
 public:
@@ -32,11 +32,11 @@ public:
         this->setWindowTitle("Item");
         auto* content = new QWidget;
         auto* layout = new QVBoxLayout(content);
-        edtNome = new QLineEdit;
+        edtNome = new TDBEdit;
         edtNome->setObjectName("edtNome");
         other = new QLineEdit;
         other->setObjectName("other");
-        items = new QTableView;
+        items = new TDBGrid;
         items->setObjectName("items");
         layout->addWidget(edtNome);
         layout->addWidget(other);
@@ -46,28 +46,23 @@ public:
         this->attachItemMenu(items, this->PopupMenu2);
         QObject::connect(this->Adiciona1, &QAction::triggered, [this] { ++adds; });
         this->OnShow = [this] { showRecord(); };
-        this->setExitHandler(edtNome, [this] {
+        edtNome->OnExit = [this](QObject*) {
             ++exits;
             if (edtNome->text() == "proibido")
                 Abort();
-        });
+        };
     }
 
     void showRecord()
     {
         this->FormShow();
         ++shows;
-        this->MainTable->addRecordWriter(edtNome, [this] {
-            TField& nome = this->MainTable->fieldByName("NOME");
-            if (nome.asString() != edtNome->text())
-                nome.setValue(edtNome->text());
-        });
-        edtNome->setText(this->MainTable->fieldByName("NOME").asString());
+        edtNome->setDataField(this->MainTable, "NOME");
     }
 
-    QLineEdit* edtNome;
+    TDBEdit* edtNome;
     QLineEdit* other;
-    QTableView* items;
+    TDBGrid* items;
     int shows = 0;
     int exits = 0;
     int adds = 0;
@@ -116,7 +111,8 @@ class TestDetailGrid : public QObject {
     {
         auto* edit = child<QLineEdit>(w, "edtNome");
         edit->setFocus();
-        edit->setText(text);
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
     }
 
 private slots:
@@ -293,8 +289,7 @@ CREATE TRIGGER tst_recusa BEFORE DELETE ON tst_item FOR EACH ROW WHEN (OLD.id = 
                 for (QAction* a : w->findChildren<QAction*>())
                     if (a->isEnabled() && !a->isSeparator() && !a->objectName().isEmpty())
                         enabled << a->objectName();
-                QCOMPARE(child<QTableView>(w, "items")->editTriggers(),
-                         QAbstractItemView::NoEditTriggers);
+                QVERIFY(child<TDBGrid>(w, "items")->isReadOnly());
                 showsDuringViewOnly = screen.shows;
                 typeName(w, "mudado");
                 QTest::keyClick(w, Qt::Key_Escape);
@@ -314,8 +309,7 @@ CREATE TRIGGER tst_recusa BEFORE DELETE ON tst_item FOR EACH ROW WHEN (OLD.id = 
         onNextModal([&](QWidget* w) {
             gravaEnabled = child<QToolButton>(w, "B_Grava")->isEnabled()
                            && child<QAction>(w, "Grava1")->isEnabled();
-            QCOMPARE(child<QTableView>(w, "items")->editTriggers(),
-                     QTableView().editTriggers());
+            QVERIFY(!child<TDBGrid>(w, "items")->isReadOnly());
             w->close();
         });
         screen.NovoRegistro(list());
@@ -504,7 +498,7 @@ CREATE TRIGGER tst_recusa BEFORE DELETE ON tst_item FOR EACH ROW WHEN (OLD.id = 
         int adds = -1;
         bool inserted = true;
         onNextModal([&](QWidget* w) {
-            auto* items = child<QTableView>(w, "items");
+            auto* items = child<TDBGrid>(w, "items");
             items->setFocus();
             QTest::keyClick(items, Qt::Key_Insert);
             adds = screen.adds;

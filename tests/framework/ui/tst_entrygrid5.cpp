@@ -1,5 +1,6 @@
 #include "framework/data/dataset.h"
-#include "framework/data/datasetmodel.h"
+#include "framework/data/dbgrid.h"
+#include "framework/filter/filtroglobal2.h"
 #include "framework/ui/entrygrid5.h"
 #include "framework/ui/guard.h"
 #include "messagescript.h"
@@ -32,9 +33,15 @@ public:
         edit->setObjectName("edtPesquisa");
         memo = new QPlainTextEdit;
         memo->setObjectName("memo");
-        grid = new QTableView;
+        grid = new TDBGrid;
         grid->setObjectName("grid");
-        grid->setModel(MainTable->model());
+        grid->setDataSet(MainTable);
+        for (const char* field : {"ID", "NOME", "VALOR"}) {
+            TGridColumn column;
+            column.fieldName = field;
+            column.caption = field;
+            grid->addColumn(column);
+        }
         layout->addWidget(edit);
         layout->addWidget(memo);
         layout->addWidget(grid);
@@ -45,7 +52,7 @@ public:
 
     QLineEdit* edit;
     QPlainTextEdit* memo;
-    QTableView* grid;
+    TDBGrid* grid;
     int novoClicks = 0;
 };
 
@@ -277,7 +284,7 @@ private slots:
         fill(1);
         QStringList titles;
         const auto previous = TF_EntryGrid5::setListingPrinter(
-            [&](QTableView*, const QString& title) { titles << title; });
+            [&](TDBGrid*, const QString& title) { titles << title; });
         SampleList list;
         list.show();
         list.B_PrintClick();
@@ -303,6 +310,69 @@ private slots:
         QVERIFY(!list.Q_Criterio_Filtro2->isActive());
         list.show();
         QCOMPARE(list.Q_Criterio_Filtro2->recordCount(), 0);
+    }
+
+    // The criteria go to the dialog and come back only from an applied filter.
+    void filterExchange()
+    {
+        fill(6);
+        SampleList list;
+        list.MainTable->setSql(
+            QStringList{"SELECT * FROM (SELECT id, nome, valor FROM tst_item) t",
+                        "/* Clausula ORDER BY */", "ORDER BY id"});
+        list.show();
+        QCOMPARE(list.MainTable->recordCount(), 6);
+        const auto addCriterion = [](TDataSet& criteria, const QString& value) {
+            criteria.append();
+            criteria.fieldByName("CONECTOR").setValue("E");
+            criteria.fieldByName("CAMPO").setValue("valor");
+            criteria.fieldByName("OPERADOR").setValue("MENOR");
+            criteria.fieldByName("VALOR1").setValue(value);
+            criteria.post();
+        };
+
+        // Applied: the criteria are kept.
+        int rowsOffered = -1;
+        onNextModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<TF_FiltroGlobal2*>(w);
+            QVERIFY(dialog);
+            QCOMPARE(list.F_FiltroGlobal2, dialog);
+            rowsOffered = dialog->Q_Criterio->recordCount();
+            addCriterion(*dialog->Q_Criterio, "97");
+            child<QToolButton>(w, "B_OK")->click();
+        });
+        child<QToolButton>(&list, "B_Filtro")->click();
+        QCOMPARE(rowsOffered, 0);
+        QCOMPARE(list.MainTable->recordCount(), 3);
+        QCOMPARE(list.Q_Criterio_Filtro2->recordCount(), 1);
+        QCOMPARE(list.F_FiltroGlobal2, nullptr);
+
+        // Cancelled: neither the criteria nor the list change.
+        QString offered;
+        onNextModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<TF_FiltroGlobal2*>(w);
+            dialog->Q_Criterio->first();
+            offered = dialog->Q_Criterio->fieldByName("VALOR1").asString();
+            addCriterion(*dialog->Q_Criterio, "96");
+            child<QToolButton>(w, "B_Cancela")->click();
+        });
+        child<QToolButton>(&list, "B_Filtro")->click();
+        QCOMPARE(offered, QString("97"));
+        QCOMPARE(list.MainTable->recordCount(), 3);
+        QCOMPARE(list.Q_Criterio_Filtro2->recordCount(), 1);
+
+        // All criteria removed: the unfiltered rows come back.
+        onNextModal([&](QWidget* w) {
+            auto* dialog = qobject_cast<TF_FiltroGlobal2*>(w);
+            while (!dialog->Q_Criterio->isEmpty())
+                dialog->Q_Criterio->remove();
+            child<QToolButton>(w, "B_OK")->click();
+        });
+        child<QToolButton>(&list, "B_Filtro")->click();
+        QCOMPARE(list.MainTable->recordCount(), 6);
+        QCOMPARE(list.Q_Criterio_Filtro2->recordCount(), 0);
+        QCOMPARE(list.MainTable->sql().last(), QString("ORDER BY id"));
+        QVERIFY(m_errors.isEmpty());
     }
 
     void failingOpenReachesTheHandler()
