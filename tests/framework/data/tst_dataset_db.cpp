@@ -26,6 +26,7 @@ private slots:
     void selectionMarkIsNotWritten();
     void unknownUpdateParameterIsReported();
     void transactionStateFollowsTheSession();
+    void messagesFollowTheLanguage();
 
 private:
     QSqlDatabase db() { return DataModule_Library->Database1(); }
@@ -287,6 +288,27 @@ void TestDataSetDb::transactionStateFollowsTheSession()
     QVERIFY(DbTransaction::inTransaction(db()));
     DbTransaction::rollback(db());
     QVERIFY(!DbTransaction::inTransaction(db()));
+}
+
+void TestDataSetDb::messagesFollowTheLanguage()
+{
+    TDataSet ds;
+    ds.setObjectName("MainTable");
+    ds.openLocal({{"NOME", FieldKind::Text}});
+    const auto message = [&ds] {
+        try {
+            ds.fieldByName("X");
+        } catch (const EDataSetError& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    QCOMPARE(message(), QString("MainTable: campo 'X' não encontrado."));
+    DataModule_Library->setLanguage(TDataModule_Library::Spanish);
+    QCOMPARE(message(), QString("MainTable: campo 'X' no encontrado."));
+    DataModule_Library->setLanguage(TDataModule_Library::English);
+    QCOMPARE(message(), QString("MainTable: field 'X' not found."));
+    DataModule_Library->setLanguage(TDataModule_Library::Portuguese);
 }
 
 QTEST_GUILESS_MAIN(TestDataSetDb)
