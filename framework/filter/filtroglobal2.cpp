@@ -20,6 +20,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent)
     setClientWidget(ui->Panel_Criterio);
     ui->DBCtrlGrid1->setDataSet(Q_Criterio);
     openCriteriaTable(*Q_Criterio);
+    setBorder(false, false, false);
 
     // The commands close the dialog confirming or cancelling instead of only closing it.
     disconnect(B_OK(), &QToolButton::clicked, this, nullptr);

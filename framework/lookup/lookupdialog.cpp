@@ -1,11 +1,10 @@
 #include "framework/lookup/lookupdialog.h"
 
 #include "framework/data/dataset.h"
-#include "framework/data/datasetmodel.h"
+#include "framework/data/dbgrid.h"
 #include "framework/ui/guard.h"
 #include "ui_lookupdialog.h"
 
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -48,35 +47,19 @@ LookupDialog::~LookupDialog() = default;
 
 void LookupDialog::wireGrid()
 {
-    QTableView* grid = ui->DBGrid1;
-    grid->setModel(Query->model());
-    connect(grid, &QWidget::customContextMenuRequested, m_popupMenu1,
-            [this, grid](const QPoint& at) { m_popupMenu1->popup(grid->viewport()->mapToGlobal(at)); });
-    connect(grid, &QAbstractItemView::doubleClicked, ui->OK1, &QAction::trigger);
-    connect(grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            guarded(this, [this](int section) {
-                DBGrid1TitleClick(Query->model()->fieldNameAt(section));
-            }));
-    connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            guarded(this, [this](const QModelIndex& current) {
-                if (current.isValid() && current.row() != Query->recNo())
-                    Query->setRecNo(current.row());
-            }));
-    connect(Query, &TDataSet::currentRowChanged, this, &LookupDialog::followQueryRow);
-    connect(Query->model(), &QAbstractItemModel::modelReset, this, [grid] {
+    TDBGrid* grid = ui->DBGrid1;
+    grid->setDataSet(Query);
+    grid->setReadOnly(true);
+    grid->OnTitleClick = [this](TDBGrid* g, int column) { DBGrid1TitleClick(g->fieldNameAt(column)); };
+    grid->OnDblClick = [this](TDBGrid*) { ui->OK1->trigger(); };
+    connect(grid, &QWidget::customContextMenuRequested, m_popupMenu1, [this, grid](const QPoint& at) {
+        m_popupMenu1->popup(grid->viewport()->mapToGlobal(at));
+    });
+    connect(grid->model(), &QAbstractItemModel::modelReset, this, [grid] {
         grid->resizeColumnsToContents();
         for (int c = 0; c < grid->model()->columnCount(); ++c)
             grid->setColumnWidth(c, std::min(grid->columnWidth(c), WidestColumn));
     });
-}
-
-void LookupDialog::followQueryRow(int row)
-{
-    QTableView* grid = ui->DBGrid1;
-    if (row < 0 || row >= grid->model()->rowCount() || grid->currentIndex().row() == row)
-        return;
-    const int column = std::max(grid->currentIndex().column(), 0);
-    grid->setCurrentIndex(grid->model()->index(row, column));
 }
 
 void LookupDialog::setSearchPanel(QWidget* panel)
@@ -147,7 +130,7 @@ QToolButton* LookupDialog::B_OK() const
     return ui->B_OK;
 }
 
-QTableView* LookupDialog::DBGrid1() const
+TDBGrid* LookupDialog::DBGrid1() const
 {
     return ui->DBGrid1;
 }

@@ -10,9 +10,9 @@ class QAbstractButton;
 class QAction;
 class QLineEdit;
 class QMenu;
-class QTableView;
 class QToolButton;
 class TDataSet;
+class TDBGrid;
 
 namespace Ui {
 class LookupDialog;
@@ -59,7 +59,7 @@ protected:
     bool runModal();
 
     QToolButton* B_OK() const;
-    QTableView* DBGrid1() const;
+    TDBGrid* DBGrid1() const;
     QAction* Pesquisar1() const;
     QLineEdit* searchBox() const { return m_searchBox; }
     QWidget* searchPanel() const { return m_searchPanel; }
@@ -68,7 +68,6 @@ protected:
     void retranslateUi() override;
 
 private:
-    void followQueryRow(int row);
     void wireGrid();
 
     std::unique_ptr<Ui::LookupDialog> ui;

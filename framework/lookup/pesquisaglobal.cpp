@@ -1,6 +1,7 @@
 #include "framework/lookup/pesquisaglobal.h"
 
 #include "framework/data/dataset.h"
+#include "framework/data/dbgrid.h"
 #include "framework/filter/filterapply.h"
 #include "framework/lookup/lookupsql.h"
 #include "framework/ui/guard.h"
@@ -8,7 +9,6 @@
 #include "ui_pesquisaglobal.h"
 
 #include <QScopeGuard>
-#include <QTableView>
 
 TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 

@@ -1,9 +1,9 @@
 #include "framework/lookup/pesquisaglobal2.h"
 
+#include "framework/data/dbgrid.h"
 #include "framework/ui/guard.h"
 #include "ui_pesquisaglobal2.h"
 
-#include <QTableView>
 
 TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 

@@ -1,11 +1,10 @@
 #include "framework/lookup/pesquisaglobal5.h"
 
 #include "framework/data/dataset.h"
-#include "framework/data/datasetmodel.h"
+#include "framework/data/dbgrid.h"
 #include "framework/ui/guard.h"
 #include "ui_pesquisaglobal5.h"
 
-#include <QTableView>
 
 TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 
@@ -78,9 +77,9 @@ void TF_PesquisaGlobal5::fillColumnList(int defaultField)
 
 void TF_PesquisaGlobal5::hideRowIdColumns()
 {
-    const TDataSetModel* model = Query->model();
-    for (int column = 0; column < model->columnCount(); ++column)
-        DBGrid1()->setColumnHidden(column, isRowId(model->fieldNameAt(column)));
+    TDBGrid* grid = DBGrid1();
+    for (int column = 0; column < grid->model()->columnCount(); ++column)
+        grid->setColumnHidden(column, isRowId(grid->fieldNameAt(column)));
 }
 
 void TF_PesquisaGlobal5::retranslateUi()

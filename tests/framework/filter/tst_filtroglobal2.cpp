@@ -5,10 +5,12 @@
 #include "filtertable.h"
 #include "messagescript.h"
 #include "modaldriver.h"
+#include "module/datamodule.h"
 #include "modulesession.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -108,6 +110,11 @@ private slots:
     {
         m_query.reset();
         m_session.reset();
+    }
+    void cleanup()
+    {
+        if (DataModule_Library->language() != TDataModule_Library::Portuguese)
+            DataModule_Library->setLanguage(TDataModule_Library::Portuguese);
     }
     void init()
     {
@@ -292,6 +299,37 @@ private slots:
         QCOMPARE(boxes.texts(), QStringList{"Erro no Critério de Seleção!"});
         QCOMPARE(m_query->sql(), sql);
         QVERIFY(m_query->isActive());
+    }
+
+    void followsTheLanguage()
+    {
+        TF_FiltroGlobal2 dialog;
+        const auto texts = [&dialog] {
+            return QStringList{dialog.windowTitle(),
+                               dialog.findChild<QLabel*>("Label_Criterio")->text(),
+                               dialog.findChild<QLabel*>("Label_Campo")->text(),
+                               dialog.findChild<QToolButton*>("B_Cancela")->text()};
+        };
+        QCOMPARE(texts(), (QStringList{"Filtro", "Critério de Seleção", "Campo", "&Cancela"}));
+        DataModule_Library->setLanguage(TDataModule_Library::English);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(texts(), (QStringList{"Filter", "Selection Criteria", "Field", "&Cancel"}));
+
+        // Messages too.
+        MessageScript boxes;
+        driveModal([&](QWidget* w) {
+            insertRow(w, {"E", "emissao", "IGUAL", "1/13/2025", {}});
+            clickOk(w);
+        });
+        dialog.Filtro(*m_query);
+        QCOMPARE(boxes.texts(), QStringList{"Invalid date!\nValid format : DD/MM/YYYY"});
+
+        DataModule_Library->setLanguage(TDataModule_Library::Spanish);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(texts(), (QStringList{"Filtro", "Criterio de Selección", "Campo", "&Cancelar"}));
+        DataModule_Library->setLanguage(TDataModule_Library::Portuguese);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(texts(), (QStringList{"Filtro", "Critério de Seleção", "Campo", "&Cancela"}));
     }
 
     // The list screen keeps the criteria between two uses of the dialog.

@@ -6,6 +6,7 @@
 #include "lookuptable.h"
 #include "messagescript.h"
 #include "modaldriver.h"
+#include "module/datamodule.h"
 #include "modulesession.h"
 
 #include <QAction>
@@ -86,6 +87,11 @@ private slots:
     {
         m_lookup.reset();
         m_session.reset();
+    }
+    void cleanup()
+    {
+        if (DataModule_Library->language() != TDataModule_Library::Portuguese)
+            DataModule_Library->setLanguage(TDataModule_Library::Portuguese);
     }
     void init()
     {
@@ -274,6 +280,29 @@ private slots:
             cancel(w);
         });
         m_lookup->Open(kLookupSql, 1, 1, 2, pgWordSearch, {});
+    }
+
+    void followsTheLanguage()
+    {
+        driveModal([&](QWidget* w) {
+            auto* operators = childNamed<QComboBox>(w, "ComboBox2");
+            QCOMPARE(operators->currentText(), "Finalizado");
+            DataModule_Library->setLanguage(TDataModule_Library::English);
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(w->windowTitle(), "Search ");
+            QCOMPARE(operators->currentText(), "Ends with");
+            QCOMPARE(operators->itemText(3), "=");
+            QCOMPARE(childNamed<QToolButton>(w, "B_Localiza")->text(), "&Find");
+            QCOMPARE(childNamed<QAction>(w, "Pesquisar1")->text(), "&Find");
+            QCOMPARE(childNamed<QRadioButton>(w, "RadioMaiuscula")->text(), "&Upper case");
+            // The search still uses the operator, whatever its caption.
+            search(w, "VANO");
+        });
+        const QVariant picked = m_lookup->Open(kLookupSql, 1, 2, 2, pgWordSearch, {});
+        DataModule_Library->setLanguage(TDataModule_Library::Portuguese);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(picked.toInt(), 5);
+        QCOMPARE(m_lookup->windowTitle(), "Pesquisa ");
     }
 
     // The second kind shows a single match and waits, and shows the row identifier.
