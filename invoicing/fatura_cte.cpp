@@ -318,10 +318,10 @@ void TF_Fatura_CTe::B_NovoClick()
 {
     TF_EntryGrid5::B_NovoClick();
     const double codigo = ui->edtEmitente->Value();
-    const auto semTomador = FaturaListaChecks::checaTomadorInformado(codigo);
-    const auto tomador = semTomador ? std::nullopt : FaturaOperacoes::TomadorPorCodigo(codigo);
+    // A code that names no customer is as good as none.
+    const auto tomador = codigo == 0 ? std::nullopt : FaturaOperacoes::TomadorPorCodigo(codigo);
     if (!tomador) {
-        Mostra(semTomador.value_or(*FaturaListaChecks::checaTomadorInformado(0)));
+        Mostra(FaturaListaChecks::informeTomador());
         return;
     }
     checaTomadorAtivo(tomador->idEntidade);

@@ -19,11 +19,9 @@ auto FaturaListaChecks::checaPesquisa(const Pesquisa& p) -> std::optional<Recusa
     return std::nullopt;
 }
 
-std::optional<Aviso> FaturaListaChecks::checaTomadorInformado(double codigoTomador)
+Aviso FaturaListaChecks::informeTomador()
 {
-    if (codigoTomador == 0)
-        return Aviso{MessageKind::Information, tr("Atenção! Informe o Tomador!")};
-    return std::nullopt;
+    return {MessageKind::Information, tr("Atenção! Informe o Tomador!")};
 }
 
 Aviso FaturaListaChecks::tomadorInativo()

@@ -30,8 +30,8 @@ public:
     };
     static std::optional<RecusaPesquisa> checaPesquisa(const Pesquisa& pesquisa);
 
-    // New invoice: a customer must be chosen (code 0 means none).
-    static std::optional<Aviso> checaTomadorInformado(double codigoTomador);
+    // New invoice without a customer.
+    static Aviso informeTomador();
     static Aviso tomadorInativo();
     // The company's sales parameters name no charge instruction.
     static Aviso instrucaoNaoParametrizada();

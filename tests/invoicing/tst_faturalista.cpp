@@ -9,8 +9,41 @@
 #include "framework/data/dbgrid.h"
 #include "framework/data/dblookupcombobox.h"
 
+#include <QTabWidget>
+
+#include "framework/filter/criteriagrid.h"
+#include "framework/filter/filtroglobal2.h"
+#include "framework/lookup/pesquisaglobal5.h"
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QSqlQuery>
+#include <QToolButton>
+
+namespace {
+
+// Ticks an invoice's mark in the grid as a user does (Space on the mark cell).
+void marca(FaturaTela& t, qint64 id)
+{
+    auto* grid = t.w<TDBGrid>("cxgFaturaCTe");
+    const int row = int(t.faturas().indexOf(id));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(row, 0));
+    QTest::keyClick(grid, Qt::Key_Space);
+}
+
+IdList chavesParaImpressao(FaturaTela& t)
+{
+    QSqlQuery q(t.db().database());
+    q.exec("SELECT numero FROM korva.clausula_in WHERE chave = 1 ORDER BY numero");
+    IdList ids;
+    while (q.next())
+        ids << q.value(0).toLongLong();
+    return ids;
+}
+
+} // namespace
 
 class TestFaturaLista : public QObject {
     Q_OBJECT
@@ -148,6 +181,171 @@ private slots:
         QVERIFY(!F_FaturaCTeDetalhe->isVisible());
         QCOMPARE(t.lista->MainTable->state(), DataSetState::Browse);
         QCOMPARE(t.valor("SELECT last_value FROM korva_fis.sq_cte_fatura"), antes);
+    }
+
+    void pesquisaDoTomador()
+    {
+        FaturaTela t;
+        situacoes(t, "AFC");
+        naProximaJanela<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5* p) {
+            digita(p->findChild<QWidget*>("Word_Search"), "Cerealista");
+            p->findChild<QAbstractButton*>("B_Localiza")->click();
+        });
+        t.clica("b_emitente");
+        QCOMPARE(t.w<TNumEdit>("edtEmitente")->Value(), 502.0);
+        QCOMPARE(t.w<QLabel>("lblEmitenteNome")->text(), QString("Cerealista Planalto Ltda"));
+        QCOMPARE(t.faturas(), IdList{9002});
+    }
+
+    void alteraEReposiciona()
+    {
+        FaturaTela t;
+        t.pesquisaTodas();
+        t.posiciona(9003);
+        naProximaJanela<TF_FaturaCTeDetalhe>([](TF_FaturaCTeDetalhe* d) {
+            d->findChild<QAbstractButton*>("B_Sair")->click();
+        });
+        t.clica("B_Altera");
+        QCOMPARE(t.faturas(), (IdList{9001, 9002, 9003, 9005}));
+        QCOMPARE(t.lista->MainTable->fieldByName("ID_CTE_FATURA").asFloat(), 9003.0);
+        QCOMPARE(t.caixas.texts(), QStringList());
+    }
+
+    // Delete refusals in their order (documents, closed, converted title) and
+    // the deletes that go through. Cancelled CT-e are no documents of the
+    // invoice any more.
+    void exclui_data()
+    {
+        QTest::addColumn<int>("empresa");
+        QTest::addColumn<QStringList>("ajustes");
+        QTest::addColumn<qint64>("fatura");
+        QTest::addColumn<int>("resposta");
+        QTest::addColumn<QString>("mensagem");
+        QTest::addColumn<bool>("excluida");
+        const QString pergunta = "Deseja excluir registro?";
+        QTest::newRow("with documents")
+            << 1 << QStringList{} << qint64(9001) << 0
+            << "Existem Documentos que compõe essa fatura.\nExclua os documentos antes de excluir a Fatura!"
+            << false;
+        QTest::newRow("closed")
+            << 1 << QStringList{"UPDATE korva_fis.cte SET situacao = 'C' WHERE id_cte IN (5012, 5013)"}
+            << qint64(9002) << 0 << "A Fatura esta Fechada, por favor reabra para poder excluir." << false;
+        QTest::newRow("cancelled with its title")
+            << 1
+            << QStringList{"SELECT pkg_cte_fatura.cancelar_fatura(9005)",
+                           "UPDATE korva_fis.cte SET situacao = 'C' WHERE id_cte IN (5017, 5018)"}
+            << qint64(9005) << 0 << "A Fatura existe titulo convertido, por favor reabra para poder excluir."
+            << false;
+        QTest::newRow("open without documents, no") << 2 << QStringList{} << qint64(9004)
+                                                    << int(QMessageBox::No) << pergunta << false;
+        QTest::newRow("open without documents, yes") << 2 << QStringList{} << qint64(9004)
+                                                     << int(QMessageBox::Yes) << pergunta << true;
+        QTest::newRow("cancelled without documents")
+            << 2 << QStringList{"SELECT pkg_cte_fatura.cancelar_fatura(9004)"} << qint64(9004)
+            << int(QMessageBox::Yes) << pergunta << true;
+    }
+    void exclui()
+    {
+        QFETCH(int, empresa);
+        QFETCH(QStringList, ajustes);
+        QFETCH(qint64, fatura);
+        QFETCH(int, resposta);
+        QFETCH(QString, mensagem);
+        QFETCH(bool, excluida);
+        FaturaTela t(empresa, ajustes);
+        t.pesquisaTodas();
+        t.posiciona(fatura);
+        if (resposta)
+            t.caixas.then(QMessageBox::StandardButton(resposta));
+        t.clica("B_Exclui");
+        QCOMPARE(t.caixas.texts(), QStringList{mensagem});
+        QCOMPARE(t.erros, QStringList());
+        QCOMPARE(t.faturas().contains(fatura), !excluida);
+        QCOMPARE(t.valor(QString("SELECT count(*) FROM korva_fis.cte_fatura WHERE id_cte_fatura = %1")
+                             .arg(fatura)).toInt(), excluida ? 0 : 1);
+    }
+
+    void selecaoParaImpressao()
+    {
+        FaturaTela t;
+        int impressoes = 0;
+        const auto anterior = TF_Fatura_CTe::setImpressaoFatura([&](QWidget*) { ++impressoes; });
+        t.pesquisaTodas();
+
+        t.clica("b_SelecionarTodos");
+        t.clica("B_Print");
+        QCOMPARE(chavesParaImpressao(t), (IdList{9001, 9002, 9003, 9005}));
+        QCOMPARE(impressoes, 1);
+
+        t.clica("b_DesmarcarTodos");
+        marca(t, 9002);
+        marca(t, 9005);
+        t.clica("b_InverterSelecao");
+        t.clica("B_Print");
+        QCOMPARE(chavesParaImpressao(t), (IdList{9001, 9003}));
+        QCOMPARE(impressoes, 2);
+
+        t.clica("b_DesmarcarTodos");
+        t.clica("B_Print");
+        QCOMPARE(t.caixas.texts(), QStringList{"Por favor selecione um Fatura para continuar!"});
+        QCOMPARE(chavesParaImpressao(t), IdList{});
+        QCOMPARE(impressoes, 2);
+        TF_Fatura_CTe::setImpressaoFatura(anterior);
+    }
+
+    // Ticking invoices for print changes none of them: saving another
+    // invoice writes that invoice only, and nothing asks to save.
+    void marcasNaoSaoAlteracoes()
+    {
+        FaturaTela t;
+        t.pesquisaTodas();
+        marca(t, 9003);
+        marca(t, 9002);
+        QVERIFY(!t.lista->MainTable->updatesPending());
+        QSqlQuery outro(t.db().openSession("outro"));
+        QVERIFY(outro.exec("UPDATE korva_fis.cte_fatura SET observacao = 'do outro usuário' "
+                           "WHERE id_cte_fatura = 9003"));
+        t.posiciona(9001);
+        naProximaJanela<TF_FaturaCTeDetalhe>([](TF_FaturaCTeDetalhe* d) {
+            d->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
+            digita(d->findChild<QWidget*>("memObservacao"), "revisada");
+            d->findChild<QAbstractButton*>("B_Grava")->click();
+        });
+        t.clica("B_Altera");
+        QCOMPARE(t.caixas.texts(), QStringList());
+        QCOMPARE(t.erros, QStringList());
+        QCOMPARE(t.valor("SELECT observacao FROM korva_fis.cte_fatura WHERE id_cte_fatura = 9003").toString(),
+                 QString("do outro usuário"));
+        QVERIFY(t.valor("SELECT observacao FROM korva_fis.cte_fatura WHERE id_cte_fatura = 9001")
+                    .toString().contains("revisada"));
+    }
+
+    // Ctrl+F filters the list on any of its columns; a later search keeps
+    // the filter.
+    void filtro()
+    {
+        FaturaTela t;
+        t.pesquisaTodas();
+        naProximaJanela<TF_FiltroGlobal2>([](TF_FiltroGlobal2* f) {
+            f->findChild<QToolButton*>("nbInsert")->click();
+            QWidget* linha = f->findChild<CriteriaGrid*>("DBCtrlGrid1")->rowPanel(f->Q_Criterio->recNo());
+            const auto escolhe = [linha](const char* nome, const QString& texto) {
+                auto* box = linha->findChild<QComboBox*>(nome);
+                const int i = box->findText(texto);
+                QVERIFY2(i >= 0, qPrintable(texto));
+                box->setCurrentIndex(i);
+                emit box->activated(i);
+            };
+            escolhe("DBComboBox1", "desc_situacao");
+            escolhe("DBComboBox2", "IGUAL");
+            digita(linha->findChild<QLineEdit*>("DBEdit1"), "Fechada");
+            f->findChild<QAbstractButton*>("B_OK")->click();
+        });
+        QTest::keySequence(t.lista, QKeySequence(Qt::CTRL | Qt::Key_F));
+        QCOMPARE(t.caixas.texts(), QStringList());
+        QCOMPARE(t.faturas(), (IdList{9002, 9005}));
+        t.clica("B_Localiza");
+        QCOMPARE(t.faturas(), (IdList{9002, 9005}));
     }
 };
 

@@ -187,12 +187,6 @@ private slots:
         QVERIFY(!FaturaListaChecks::checaAntesGravar(false, false));
     }
 
-    void tomadorInformado()
-    {
-        QVERIFY(FaturaListaChecks::checaTomadorInformado(0));
-        QVERIFY(!FaturaListaChecks::checaTomadorInformado(17));
-    }
-
     void alteracaoDocumentos_data()
     {
         QTest::addColumn<QString>("situacao");
