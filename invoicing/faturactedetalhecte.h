@@ -43,6 +43,7 @@ public:
 
 protected:
     void FormShow() override;
+    void FormClose(bool& canClose) override;
     void retranslateUi() override;
 
 private:

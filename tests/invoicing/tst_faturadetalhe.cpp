@@ -132,6 +132,49 @@ private slots:
         QVERIFY(q.value(10).toBool());
     }
 
+    // "Inclui CT-e" on a new invoice saves its header first.
+    void novaFaturaComDocumentos()
+    {
+        FaturaTela t;
+        t.informaTomador("501");
+        t.caixas.clear();
+        naProximaJanela<Detalhe>([&](Detalhe* d) {
+            digita(em<QWidget>(d, "edtEspCobranca"), "42");
+            digita(em<QWidget>(d, "Edit_Conta"), "12345");
+            em<QWidget>(d, "edtDataVencimento")->setFocus();
+            naProximaJanela<Selecao>([&](Selecao* s) {
+                QCOMPARE(t.valor("SELECT count(*) FROM korva_fis.cte_fatura WHERE id_cte_fatura = 9101").toInt(), 1);
+                marca(em<TDBGrid>(s, "cxgSelecionaCTe"), linhaDoCte(s, 5003));
+                clica(s, "B_Grava");
+            });
+            clica(d, "B_AdicionaCte");
+            QCOMPARE(idsDe(*d->qryCte, "ID_CTE"), IdList{5003});
+            clica(d, "B_Grava");
+        });
+        t.clica("B_Novo");
+        QCOMPARE(t.caixas.texts(), QStringList{kSucesso});
+        QCOMPARE(itens(t, 9101), IdList{5003});
+    }
+
+    // Leaving a new invoice without saving it writes nothing (its defaults
+    // count as data, so the close prompt asks).
+    void novaAbandonada()
+    {
+        FaturaTela t;
+        t.informaTomador("501");
+        t.caixas.clear();
+        naProximaJanela<Detalhe>([&](Detalhe* d) {
+            t.caixas.then(QMessageBox::No);
+            clica(d, "B_Sair");
+        });
+        t.clica("B_Novo");
+        QCOMPARE(t.caixas.texts(), QStringList{"Dados alterados. Deseja gravar o registro?"});
+        QCOMPARE(t.erros, QStringList());
+        QCOMPARE(t.lista->MainTable->state(), DataSetState::Browse);
+        QVERIFY(!t.faturas().contains(9101));
+        QCOMPARE(t.valor("SELECT count(*) FROM korva_fis.cte_fatura").toInt(), 5);
+    }
+
     void gravaSemEspecieNemConta()
     {
         FaturaTela t;
