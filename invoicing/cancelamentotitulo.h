@@ -55,7 +55,7 @@ struct DecisaoCancelamento {
 };
 
 class CancelamentoTitulo {
-    Q_DECLARE_TR_FUNCTIONS(TF_FaturaCTeDetalhe)
+    Q_DECLARE_TR_FUNCTIONS(CancelamentoTitulo)
 public:
     static DecisaoCancelamento avalia(FonteTituloNoBanco& fonte, double idCteFatura,
                                       double codigoEmpresa);

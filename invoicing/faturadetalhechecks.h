@@ -8,7 +8,7 @@
 
 // The checks and status rules of the invoice detail, apart from the window.
 class FaturaDetalheChecks {
-    Q_DECLARE_TR_FUNCTIONS(TF_FaturaCTeDetalhe)
+    Q_DECLARE_TR_FUNCTIONS(FaturaDetalheChecks)
 public:
     // Adding or removing CT-e needs an open invoice.
     static std::optional<Aviso> checaAlteracaoDocumentos(const QString& situacao);

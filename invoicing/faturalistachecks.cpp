@@ -2,7 +2,7 @@
 
 #include "invoicing/faturarecords.h"
 
-auto FaturaListaChecks::checaPesquisa(const Pesquisa& p) -> std::optional<RecusaPesquisa>
+std::optional<FaturaListaChecks::RecusaPesquisa> FaturaListaChecks::checaPesquisa(const Pesquisa& p)
 {
     if (!p.abertas && !p.fechadas && !p.canceladas)
         return RecusaPesquisa{{MessageKind::Information, tr("Selecione pelo menos uma situação!")},

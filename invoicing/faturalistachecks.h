@@ -10,7 +10,7 @@
 // The checks of the invoice list, apart from the window so that each can be
 // tried on its own.
 class FaturaListaChecks {
-    Q_DECLARE_TR_FUNCTIONS(TF_Fatura_CTe)
+    Q_DECLARE_TR_FUNCTIONS(FaturaListaChecks)
 public:
     // What the search panel holds when the user searches. An empty date edit
     // gives an invalid date.

@@ -14,6 +14,7 @@
 #include "framework/filter/criteriagrid.h"
 #include "framework/filter/filtroglobal2.h"
 #include "framework/lookup/pesquisaglobal5.h"
+#include "module/datamodule.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -346,6 +347,40 @@ private slots:
         QCOMPARE(t.faturas(), (IdList{9002, 9005}));
         t.clica("B_Localiza");
         QCOMPARE(t.faturas(), (IdList{9002, 9005}));
+    }
+
+    void idioma_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QStringList>("textos");
+        QTest::newRow("Spanish") << 2
+                                 << QStringList{"Factura CTe", "Abiertas", "Situación",
+                                                "¡Seleccione por lo menos una situación!", "Cerrada"};
+        QTest::newRow("English") << 3
+                                 << QStringList{"CT-e Invoice", "Open", "Status", "Select at least one status!",
+                                                "Closed"};
+    }
+    void idioma()
+    {
+        QFETCH(int, idioma);
+        QFETCH(QStringList, textos);
+        FaturaTela t;
+        DataModule_Library->setLanguage(idioma);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(t.lista->windowTitle(), textos[0]);
+        QCOMPARE(t.w<QCheckBox>("cbAbertas")->text(), textos[1]);
+        auto* grid = t.w<TDBGrid>("cxgFaturaCTe");
+        QCOMPARE(grid->model()->headerData(grid->findColumn("cxgFaturaCTeDBTableView1SITUACAO"),
+                                           Qt::Horizontal).toString(),
+                 textos[2]);
+        situacoes(t, "");
+        t.clica("B_Localiza");
+        QCOMPARE(t.caixas.texts(), QStringList{textos[3]});
+        situacoes(t, "F");
+        t.clica("B_Localiza");
+        t.posiciona(9002);
+        QCOMPARE(t.lista->MainTable->fieldByName("DESC_SITUACAO").asString(), textos[4]);
+        DataModule_Library->setLanguage(1);
     }
 };
 
