@@ -16,9 +16,7 @@
 
 namespace {
 
-template <typename F>
-void timed(const char* what, F&& f)
-{
+template <typename F> void timed(const char* what, F&& f) {
     QElapsedTimer timer;
     timer.start();
     f();
@@ -27,8 +25,7 @@ void timed(const char* what, F&& f)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int rows = argc > 1 ? QByteArray(argv[1]).toInt() : 20000;
     TestDatabase db;
@@ -52,19 +49,25 @@ int main(int argc, char** argv)
 
     TDataSet ds;
     ds.setDatabase(db.database());
-    ds.setSql(QStringList{"SELECT 0 SEL, F.* FROM BENCH_FATURA F", "WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA",
-                          "ORDER BY F.ID_CTE_FATURA"});
+    ds.setSql(QStringList{"SELECT 0 SEL, F.* FROM BENCH_FATURA F",
+                          "WHERE F.CODIGO_EMPRESA = :CODIGO_EMPRESA", "ORDER BY F.ID_CTE_FATURA"});
     ds.setParam("CODIGO_EMPRESA", 1.0);
-    ds.setUpdateObject({{}, {"UPDATE BENCH_FATURA SET NUMERO_FATURA = :NUMERO_FATURA, VALOR = :VALOR",
-                             "WHERE ID_CTE_FATURA = :OLD_ID_CTE_FATURA"}, {}});
+    ds.setUpdateObject({{},
+                        {"UPDATE BENCH_FATURA SET NUMERO_FATURA = :NUMERO_FATURA, VALOR = :VALOR",
+                         "WHERE ID_CTE_FATURA = :OLD_ID_CTE_FATURA"},
+                        {}});
     TDataSetModel* model = ds.model();
 
     std::printf("%d rows, %d columns\n", rows, 22);
     {
         QSqlQuery raw(db.database());
         raw.setForwardOnly(false);
-        timed("driver only: run the statement", [&] { raw.exec("SELECT 0 SEL, F.* FROM BENCH_FATURA F"); });
-        timed("driver only: step through the rows", [&] { while (raw.next()) {} });
+        timed("driver only: run the statement",
+              [&] { raw.exec("SELECT 0 SEL, F.* FROM BENCH_FATURA F"); });
+        timed("driver only: step through the rows", [&] {
+            while (raw.next()) {
+            }
+        });
         raw.exec("SELECT 0 SEL, F.* FROM BENCH_FATURA F");
         timed("driver only: read every value", [&] {
             while (raw.next()) {

@@ -10,8 +10,7 @@ namespace {
 
 // Date-times are wall-clock values (columns without time zone): bound as
 // text so that no time-zone conversion happens between client and session.
-QVariant bindable(const QVariant& value)
-{
+QVariant bindable(const QVariant& value) {
     if (!value.isValid() || value.isNull())
         return QVariant();
     if (value.typeId() == QMetaType::QDateTime)
@@ -21,16 +20,15 @@ QVariant bindable(const QVariant& value)
 
 } // namespace
 
-QString databaseErrorText(const QSqlQuery& query)
-{
+QString databaseErrorText(const QSqlQuery& query) {
     const QSqlError error = query.lastError();
     const QString text = error.databaseText().trimmed();
     return text.isEmpty() ? error.text() : text;
 }
 
 QSqlQuery runBoundStatement(const QSqlDatabase& db, const QString& sql,
-                            const std::function<QVariant(const QString&)>& valueOf, bool forwardOnly)
-{
+                            const std::function<QVariant(const QString&)>& valueOf,
+                            bool forwardOnly) {
     const ParsedSql parsed = parseSqlParams(sql);
     QSqlQuery query(db);
     query.setForwardOnly(forwardOnly);

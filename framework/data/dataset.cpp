@@ -32,14 +32,12 @@ struct TDataSet::Parameter {
 
 namespace {
 
-void fire(const TDataSet::Event& event, TDataSet& dataSet)
-{
+void fire(const TDataSet::Event& event, TDataSet& dataSet) {
     if (event)
         event(dataSet);
 }
 
-FieldKind kindOf(QMetaType type)
-{
+FieldKind kindOf(QMetaType type) {
     switch (type.id()) {
     case QMetaType::QString:
     case QMetaType::QChar:
@@ -77,20 +75,16 @@ TField::TField(TDataSet* dataSet, int index, QString name, FieldKind kind)
     : m_dataSet(dataSet)
     , m_index(index)
     , m_name(std::move(name))
-    , m_kind(kind)
-{
-}
+    , m_kind(kind) {}
 
-QVariant TField::value() const
-{
+QVariant TField::value() const {
     const int row = m_dataSet->recNo();
     if (row < 0)
         return QVariant();
     return m_dataSet->valueAt(row, m_index);
 }
 
-QVariant TField::oldValue() const
-{
+QVariant TField::oldValue() const {
     const int row = m_dataSet->recNo();
     if (row < 0)
         return QVariant();
@@ -103,78 +97,65 @@ QVariant TField::oldValue() const
     return value();
 }
 
-bool TField::isNull() const
-{
+bool TField::isNull() const {
     return isNullValue(value());
 }
 
-void TField::setValue(const QVariant& value)
-{
+void TField::setValue(const QVariant& value) {
     m_dataSet->requireEditing();
     m_dataSet->storeFieldValue(m_index, convertToKind(value, m_kind, m_name));
 }
 
-QString TField::asString() const
-{
+QString TField::asString() const {
     return valueAsString(value());
 }
 
-double TField::asFloat() const
-{
+double TField::asFloat() const {
     return valueAsFloat(value());
 }
 
-int TField::asInteger() const
-{
+int TField::asInteger() const {
     return qRound(valueAsFloat(value()));
 }
 
-QDateTime TField::asDateTime() const
-{
+QDateTime TField::asDateTime() const {
     return valueAsDateTime(value());
 }
 
-QString TField::displayText() const
-{
+QString TField::displayText() const {
     return displayText(value());
 }
 
-QString TField::displayText(const QVariant& value) const
-{
+QString TField::displayText(const QVariant& value) const {
     return displayTextOf(value, m_kind, m_displayFormat);
 }
 
-void TField::setDisplayFormat(const QString& format)
-{
+void TField::setDisplayFormat(const QString& format) {
     m_displayFormat = format;
     m_dataSet->notifyRowChanged(-1);
     m_dataSet->notifyRecordChanged();
 }
 
-bool TField::isModified() const
-{
+bool TField::isModified() const {
     const auto& flags = m_dataSet->m_blobModified;
-    return m_dataSet->state() != DataSetState::Browse && m_dataSet->state() != DataSetState::Inactive
-        && m_index < int(flags.size()) && flags[m_index];
+    return m_dataSet->state() != DataSetState::Browse &&
+           m_dataSet->state() != DataSetState::Inactive && m_index < int(flags.size()) &&
+           flags[m_index];
 }
 
 // ---------------------------------------------------------------- TDataSet
 
 TDataSet::TDataSet(QObject* parent)
-    : QObject(parent)
-{
-}
+    : QObject(parent) {}
 
 TDataSet::~TDataSet() = default;
 
-void TDataSet::setDatabase(const QSqlDatabase& database)
-{
+void TDataSet::setDatabase(const QSqlDatabase& database) {
     m_database = database;
     m_databaseSet = true;
 }
 
-QSqlDatabase TDataSet::database() const
-{
+QSqlDatabase TDataSet::database() const {
     if (m_databaseSet)
         return m_database;
     if (!DataModule_Library)
@@ -182,8 +163,7 @@ QSqlDatabase TDataSet::database() const
     return DataModule_Library->Database1();
 }
 
-void TDataSet::setSql(const QStringList& lines)
-{
+void TDataSet::setSql(const QStringList& lines) {
     close();
     m_sql = lines;
     std::vector<Parameter> params;
@@ -198,23 +178,20 @@ void TDataSet::setSql(const QStringList& lines)
     m_params = std::move(params);
 }
 
-void TDataSet::setSql(const QString& text)
-{
+void TDataSet::setSql(const QString& text) {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     setSql(t.split(u'\n'));
 }
 
-QStringList TDataSet::paramNames() const
-{
+QStringList TDataSet::paramNames() const {
     QStringList names;
     for (const Parameter& p : m_params)
         names.append(p.name);
     return names;
 }
 
-TDataSet::Parameter* TDataSet::findParam(const QString& name)
-{
+TDataSet::Parameter* TDataSet::findParam(const QString& name) {
     for (Parameter& p : m_params) {
         if (p.name.compare(name, Qt::CaseInsensitive) == 0)
             return &p;
@@ -222,40 +199,34 @@ TDataSet::Parameter* TDataSet::findParam(const QString& name)
     return nullptr;
 }
 
-const TDataSet::Parameter* TDataSet::findParam(const QString& name) const
-{
+const TDataSet::Parameter* TDataSet::findParam(const QString& name) const {
     return const_cast<TDataSet*>(this)->findParam(name);
 }
 
-bool TDataSet::hasParam(const QString& name) const
-{
+bool TDataSet::hasParam(const QString& name) const {
     return findParam(name) != nullptr;
 }
 
-QVariant TDataSet::param(const QString& name) const
-{
+QVariant TDataSet::param(const QString& name) const {
     const Parameter* p = findParam(name);
     if (!p)
         throw EDataSetError(tr("Parâmetro '%1' não encontrado.").arg(name));
     return p->value;
 }
 
-void TDataSet::setParam(const QString& name, const QVariant& value)
-{
+void TDataSet::setParam(const QString& name, const QVariant& value) {
     Parameter* p = findParam(name);
     if (!p)
         throw EDataSetError(tr("Parâmetro '%1' não encontrado.").arg(name));
     p->value = value;
 }
 
-QVariant TDataSet::boundValue(const QString& name) const
-{
+QVariant TDataSet::boundValue(const QString& name) const {
     const Parameter* p = findParam(name);
     return p ? p->value : QVariant();
 }
 
-void TDataSet::open()
-{
+void TDataSet::open() {
     if (isActive())
         return;
     fire(BeforeOpen, *this);
@@ -285,20 +256,19 @@ void TDataSet::open()
     activate(defs, std::move(rows));
 }
 
-void TDataSet::openLocal(const std::vector<TFieldDef>& fields)
-{
+void TDataSet::openLocal(const std::vector<TFieldDef>& fields) {
     if (isActive())
         return;
     fire(BeforeOpen, *this);
     activate(fields, {});
 }
 
-void TDataSet::activate(const std::vector<TFieldDef>& defs, std::vector<Row> rows)
-{
+void TDataSet::activate(const std::vector<TFieldDef>& defs, std::vector<Row> rows) {
     emit aboutToReset();
     m_fields.clear();
     for (const TFieldDef& def : defs)
-        m_fields.push_back(std::make_unique<TField>(this, int(m_fields.size()), def.name, def.kind));
+        m_fields.push_back(
+            std::make_unique<TField>(this, int(m_fields.size()), def.name, def.kind));
     m_rows = std::move(rows);
     m_deleted.clear();
     m_recNo = m_rows.empty() ? -1 : 0;
@@ -312,8 +282,7 @@ void TDataSet::activate(const std::vector<TFieldDef>& defs, std::vector<Row> row
     fire(AfterScroll, *this);
 }
 
-void TDataSet::close()
-{
+void TDataSet::close() {
     if (!isActive())
         return;
     fire(BeforeClose, *this);
@@ -333,25 +302,22 @@ void TDataSet::close()
     fire(AfterClose, *this);
 }
 
-void TDataSet::execSql()
-{
-    runBoundStatement(database(), m_sql.join(u'\n'), [this](const QString& name) { return boundValue(name); });
+void TDataSet::execSql() {
+    runBoundStatement(database(), m_sql.join(u'\n'),
+                      [this](const QString& name) { return boundValue(name); });
 }
 
-int TDataSet::fieldCount() const
-{
+int TDataSet::fieldCount() const {
     return int(m_fields.size());
 }
 
-TField* TDataSet::field(int index) const
-{
+TField* TDataSet::field(int index) const {
     if (index < 0 || index >= fieldCount())
         return nullptr;
     return m_fields[size_t(index)].get();
 }
 
-TField* TDataSet::findField(const QString& name) const
-{
+TField* TDataSet::findField(const QString& name) const {
     for (const auto& f : m_fields) {
         if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0)
             return f.get();
@@ -359,81 +325,71 @@ TField* TDataSet::findField(const QString& name) const
     return nullptr;
 }
 
-TField& TDataSet::fieldByName(const QString& name) const
-{
+TField& TDataSet::fieldByName(const QString& name) const {
     TField* f = findField(name);
     if (!f)
         throw EDataSetError(tr("%1: campo '%2' não encontrado.").arg(objectName(), name));
     return *f;
 }
 
-QStringList TDataSet::fieldNames() const
-{
+QStringList TDataSet::fieldNames() const {
     QStringList names;
     for (const auto& f : m_fields)
         names.append(f->fieldName());
     return names;
 }
 
-int TDataSet::recordCount() const
-{
+int TDataSet::recordCount() const {
     return int(m_rows.size());
 }
 
-QVariant TDataSet::valueAt(int row, int fieldIndex) const
-{
+QVariant TDataSet::valueAt(int row, int fieldIndex) const {
     if (row < 0 || row >= recordCount() || fieldIndex < 0 || fieldIndex >= fieldCount())
         return QVariant();
     return m_rows[size_t(row)].values[size_t(fieldIndex)];
 }
 
-const std::vector<QVariant>* TDataSet::originalValues(int row) const
-{
+const std::vector<QVariant>* TDataSet::originalValues(int row) const {
     if (row < 0 || row >= recordCount())
         return nullptr;
     return m_rows[size_t(row)].original.get();
 }
 
-void TDataSet::requireActive() const
-{
+void TDataSet::requireActive() const {
     if (!isActive())
-        throw EDataSetError(tr("%1: operação não permitida com o conjunto de dados fechado.").arg(objectName()));
+        throw EDataSetError(
+            tr("%1: operação não permitida com o conjunto de dados fechado.").arg(objectName()));
 }
 
-void TDataSet::requireEditing() const
-{
+void TDataSet::requireEditing() const {
     if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
-        throw EDataSetError(tr("%1: o conjunto de dados não está em modo de edição ou inclusão.").arg(objectName()));
+        throw EDataSetError(tr("%1: o conjunto de dados não está em modo de edição ou inclusão.")
+                                .arg(objectName()));
 }
 
-void TDataSet::setState(DataSetState state)
-{
+void TDataSet::setState(DataSetState state) {
     if (m_state == state)
         return;
     m_state = state;
     emit stateChanged(state);
 }
 
-void TDataSet::notifyRowChanged(int row)
-{
+void TDataSet::notifyRowChanged(int row) {
     if (!controlsDisabled())
         emit rowChanged(row);
 }
 
-void TDataSet::notifyRecordChanged()
-{
+void TDataSet::notifyRecordChanged() {
     if (!controlsDisabled())
         emit recordChanged();
 }
 
-void TDataSet::notifyCurrentRow()
-{
+void TDataSet::notifyCurrentRow() {
     if (!controlsDisabled())
         emit currentRowChanged(m_recNo);
 }
 
-void TDataSet::checkBrowseMode()
-{
+void TDataSet::checkBrowseMode() {
     if (m_state == DataSetState::Edit || m_state == DataSetState::Insert) {
         updateRecord();
         if (m_modified)
@@ -443,8 +399,7 @@ void TDataSet::checkBrowseMode()
     }
 }
 
-void TDataSet::moveTo(int row, bool toBof, bool toEof)
-{
+void TDataSet::moveTo(int row, bool toBof, bool toEof) {
     requireActive();
     checkBrowseMode();
     if (!isActive())
@@ -463,23 +418,19 @@ void TDataSet::moveTo(int row, bool toBof, bool toEof)
     }
 }
 
-void TDataSet::setRecNo(int row)
-{
+void TDataSet::setRecNo(int row) {
     moveTo(row, false, false);
 }
 
-void TDataSet::first()
-{
+void TDataSet::first() {
     moveTo(0, true, m_rows.empty());
 }
 
-void TDataSet::last()
-{
+void TDataSet::last() {
     moveTo(recordCount() - 1, m_rows.empty(), true);
 }
 
-void TDataSet::next()
-{
+void TDataSet::next() {
     requireActive();
     if (m_recNo >= recordCount() - 1) {
         checkBrowseMode();
@@ -489,8 +440,7 @@ void TDataSet::next()
     moveTo(m_recNo + 1, false, false);
 }
 
-void TDataSet::prior()
-{
+void TDataSet::prior() {
     requireActive();
     if (m_recNo <= 0) {
         checkBrowseMode();
@@ -500,8 +450,7 @@ void TDataSet::prior()
     moveTo(m_recNo - 1, false, false);
 }
 
-bool TDataSet::locate(const QString& fieldName, const QVariant& value)
-{
+bool TDataSet::locate(const QString& fieldName, const QVariant& value) {
     requireActive();
     const int column = fieldByName(fieldName).index();
     checkBrowseMode();
@@ -514,18 +463,15 @@ bool TDataSet::locate(const QString& fieldName, const QVariant& value)
     return false;
 }
 
-void TDataSet::insert()
-{
+void TDataSet::insert() {
     beginNewRow(false);
 }
 
-void TDataSet::append()
-{
+void TDataSet::append() {
     beginNewRow(true);
 }
 
-void TDataSet::beginNewRow(bool atEnd)
-{
+void TDataSet::beginNewRow(bool atEnd) {
     requireActive();
     checkBrowseMode();
     fire(BeforeInsert, *this);
@@ -556,8 +502,7 @@ void TDataSet::beginNewRow(bool atEnd)
     }
 }
 
-void TDataSet::edit()
-{
+void TDataSet::edit() {
     requireActive();
     if (m_state == DataSetState::Edit || m_state == DataSetState::Insert)
         return;
@@ -573,8 +518,7 @@ void TDataSet::edit()
     fire(AfterEdit, *this);
 }
 
-void TDataSet::storeFieldValue(int fieldIndex, QVariant value)
-{
+void TDataSet::storeFieldValue(int fieldIndex, QVariant value) {
     Row& row = m_rows[size_t(m_recNo)];
     row.values[size_t(fieldIndex)] = std::move(value);
     m_modified = true;
@@ -585,8 +529,7 @@ void TDataSet::storeFieldValue(int fieldIndex, QVariant value)
         emit fieldChanged(fieldIndex);
 }
 
-void TDataSet::post()
-{
+void TDataSet::post() {
     requireEditing();
     updateRecord();
     fire(BeforePost, *this);
@@ -605,8 +548,7 @@ void TDataSet::post()
     fire(AfterPost, *this);
 }
 
-void TDataSet::cancel()
-{
+void TDataSet::cancel() {
     if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
         return;
     fire(BeforeCancel, *this);
@@ -624,8 +566,7 @@ void TDataSet::cancel()
     fire(AfterCancel, *this);
 }
 
-void TDataSet::dropInsertedRow()
-{
+void TDataSet::dropInsertedRow() {
     const int position = m_recNo;
     emit rowAboutToBeRemoved(position);
     m_rows.erase(m_rows.begin() + position);
@@ -639,15 +580,15 @@ void TDataSet::dropInsertedRow()
     notifyCurrentRow();
 }
 
-void TDataSet::remove()
-{
+void TDataSet::remove() {
     requireActive();
     if (m_state == DataSetState::Insert) {
         cancel();
         return;
     }
     if (m_rows.empty())
-        throw EDataSetError(tr("%1: operação não permitida com o conjunto de dados vazio.").arg(objectName()));
+        throw EDataSetError(
+            tr("%1: operação não permitida com o conjunto de dados vazio.").arg(objectName()));
     fire(BeforeDelete, *this);
     if (m_state == DataSetState::Edit) {
         m_rows[size_t(m_recNo)].values = m_editBackup;
@@ -673,23 +614,20 @@ void TDataSet::remove()
     fire(AfterScroll, *this);
 }
 
-bool TDataSet::updatesPending() const
-{
+bool TDataSet::updatesPending() const {
     if (!m_deleted.empty())
         return true;
     return std::any_of(m_rows.begin(), m_rows.end(),
                        [](const Row& r) { return r.status != UpdateStatus::Unmodified; });
 }
 
-UpdateStatus TDataSet::updateStatus() const
-{
+UpdateStatus TDataSet::updateStatus() const {
     if (m_recNo < 0)
         return UpdateStatus::Unmodified;
     return m_rows[size_t(m_recNo)].status;
 }
 
-void TDataSet::applyUpdates()
-{
+void TDataSet::applyUpdates() {
     requireActive();
     checkBrowseMode();
     for (const DeletedRow& d : m_deleted)
@@ -703,8 +641,7 @@ void TDataSet::applyUpdates()
     }
 }
 
-std::vector<int> TDataSet::fieldsNamedIn(const QStringList& statement) const
-{
+std::vector<int> TDataSet::fieldsNamedIn(const QStringList& statement) const {
     std::vector<int> indexes;
     for (const QString& name : sqlParamNames(statement.join(u'\n'))) {
         if (const TField* f = findField(name))
@@ -716,15 +653,13 @@ std::vector<int> TDataSet::fieldsNamedIn(const QStringList& statement) const
 // A modify statement runs only when a column it writes changed: a row whose
 // only changes are in fields outside the table (a selection mark) would
 // otherwise overwrite other users' work with stale values.
-bool TDataSet::changesAnyOf(const Row& row, const std::vector<int>& fields) const
-{
+bool TDataSet::changesAnyOf(const Row& row, const std::vector<int>& fields) const {
     return std::any_of(fields.begin(), fields.end(), [&row](int i) {
         return !sameValue(row.values[size_t(i)], row.original->at(size_t(i)));
     });
 }
 
-void TDataSet::applyRow(const QStringList& statement, const Row& row)
-{
+void TDataSet::applyRow(const QStringList& statement, const Row& row) {
     const QString sql = statement.join(u'\n').trimmed();
     if (sql.isEmpty())
         return;
@@ -737,16 +672,16 @@ void TDataSet::applyRow(const QStringList& statement, const Row& row)
                 return row.status == UpdateStatus::Inserted ? QVariant() : old[size_t(f->index())];
             }
         }
-        throw EDataSetError(tr("%1: o parâmetro '%2' da atualização não corresponde a nenhum campo.")
-                                .arg(objectName(), name));
+        throw EDataSetError(
+            tr("%1: o parâmetro '%2' da atualização não corresponde a nenhum campo.")
+                .arg(objectName(), name));
     };
     QSqlQuery query = runBoundStatement(database(), sql, valueOf);
     if (query.numRowsAffected() == 0)
         throw EDatabaseError(tr("O registro foi alterado ou excluído por outro usuário."));
 }
 
-void TDataSet::commitUpdates()
-{
+void TDataSet::commitUpdates() {
     m_deleted.clear();
     int sequence = 0;
     for (Row& row : m_rows) {
@@ -756,8 +691,7 @@ void TDataSet::commitUpdates()
     }
 }
 
-void TDataSet::cancelUpdates()
-{
+void TDataSet::cancelUpdates() {
     if (!isActive())
         return;
     cancel();
@@ -796,13 +730,11 @@ void TDataSet::cancelUpdates()
     notifyCurrentRow();
 }
 
-void TDataSet::disableControls()
-{
+void TDataSet::disableControls() {
     ++m_disabledControls;
 }
 
-void TDataSet::enableControls()
-{
+void TDataSet::enableControls() {
     if (m_disabledControls == 0)
         return;
     if (--m_disabledControls == 0) {
@@ -811,8 +743,7 @@ void TDataSet::enableControls()
     }
 }
 
-void TDataSet::addRecordWriter(QObject* owner, std::function<void()> writer)
-{
+void TDataSet::addRecordWriter(QObject* owner, std::function<void()> writer) {
     const bool known = std::any_of(m_recordWriters.begin(), m_recordWriters.end(),
                                    [owner](const auto& w) { return w.first == owner; });
     removeRecordWriter(owner);
@@ -821,13 +752,11 @@ void TDataSet::addRecordWriter(QObject* owner, std::function<void()> writer)
         connect(owner, &QObject::destroyed, this, [this, owner] { removeRecordWriter(owner); });
 }
 
-void TDataSet::removeRecordWriter(QObject* owner)
-{
+void TDataSet::removeRecordWriter(QObject* owner) {
     std::erase_if(m_recordWriters, [owner](const auto& w) { return w.first == owner; });
 }
 
-void TDataSet::updateRecord()
-{
+void TDataSet::updateRecord() {
     if (m_state != DataSetState::Edit && m_state != DataSetState::Insert)
         return;
     // A writer may post or scroll; run over a copy.
@@ -836,8 +765,7 @@ void TDataSet::updateRecord()
         w.second();
 }
 
-TDataSetModel* TDataSet::model()
-{
+TDataSetModel* TDataSet::model() {
     if (!m_model)
         m_model = new TDataSetModel(this, this);
     return m_model;

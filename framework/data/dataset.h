@@ -124,7 +124,10 @@ public:
     // AfterScroll. Close drops rows, cache and fields.
     void open();
     void close();
-    void refresh() { close(); open(); }
+    void refresh() {
+        close();
+        open();
+    }
     bool isActive() const { return m_state != DataSetState::Inactive; }
     // Opens with the given fields and no rows, without the database: a table
     // that lives only in memory.
@@ -289,8 +292,7 @@ private:
 class ControlsDisabled {
 public:
     explicit ControlsDisabled(TDataSet& dataSet)
-        : m_dataSet(dataSet)
-    {
+        : m_dataSet(dataSet) {
         m_dataSet.disableControls();
     }
     ~ControlsDisabled() { m_dataSet.enableControls(); }

@@ -1,18 +1,17 @@
 #pragma once
 
+#include "module/databaseerror.h"
+
 #include <QString>
 
 #include <stdexcept>
 
 // A statement the database refused (open, exec, applying cached updates,
 // transaction control). what() is the database's own text, which the error
-// dialog turns into the user's wording.
-class EDatabaseError : public std::runtime_error {
+// dialog turns into the user's wording. Caught as the module's DatabaseError.
+class EDatabaseError : public DatabaseError {
 public:
-    explicit EDatabaseError(const QString& message)
-        : std::runtime_error(message.toStdString())
-    {
-    }
+    using DatabaseError::DatabaseError;
 };
 
 // A data set used the wrong way: unknown field or parameter, editing while
@@ -20,7 +19,5 @@ public:
 class EDataSetError : public std::runtime_error {
 public:
     explicit EDataSetError(const QString& message)
-        : std::runtime_error(message.toStdString())
-    {
-    }
+        : std::runtime_error(message.toStdString()) {}
 };

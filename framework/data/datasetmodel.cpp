@@ -5,23 +5,23 @@
 
 TDataSetModel::TDataSetModel(TDataSet* dataSet, QObject* parent)
     : QAbstractTableModel(parent)
-    , m_dataSet(dataSet)
-{
+    , m_dataSet(dataSet) {
     connect(dataSet, &TDataSet::aboutToReset, this, [this] { beginResetModel(); });
     connect(dataSet, &TDataSet::reset, this, [this] {
         mapColumns();
         endResetModel();
     });
-    connect(dataSet, &TDataSet::rowAboutToBeInserted, this, [this](int row) { beginInsertRows({}, row, row); });
+    connect(dataSet, &TDataSet::rowAboutToBeInserted, this,
+            [this](int row) { beginInsertRows({}, row, row); });
     connect(dataSet, &TDataSet::rowInserted, this, [this] { endInsertRows(); });
-    connect(dataSet, &TDataSet::rowAboutToBeRemoved, this, [this](int row) { beginRemoveRows({}, row, row); });
+    connect(dataSet, &TDataSet::rowAboutToBeRemoved, this,
+            [this](int row) { beginRemoveRows({}, row, row); });
     connect(dataSet, &TDataSet::rowRemoved, this, [this] { endRemoveRows(); });
     connect(dataSet, &TDataSet::rowChanged, this, &TDataSetModel::onRowChanged);
     mapColumns();
 }
 
-void TDataSetModel::setColumns(const QStringList& fieldNames, const QStringList& captions)
-{
+void TDataSetModel::setColumns(const QStringList& fieldNames, const QStringList& captions) {
     beginResetModel();
     m_columns = fieldNames;
     m_captions = captions;
@@ -29,8 +29,7 @@ void TDataSetModel::setColumns(const QStringList& fieldNames, const QStringList&
     endResetModel();
 }
 
-void TDataSetModel::mapColumns()
-{
+void TDataSetModel::mapColumns() {
     m_fieldIndex.clear();
     if (m_columns.isEmpty()) {
         for (int i = 0; i < m_dataSet->fieldCount(); ++i)
@@ -43,33 +42,35 @@ void TDataSetModel::mapColumns()
     }
 }
 
-QString TDataSetModel::fieldNameAt(int column) const
-{
+void TDataSetModel::setCaption(int column, const QString& caption) {
+    while (m_captions.size() <= column)
+        m_captions.append(QString());
+    m_captions[column] = caption;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+QString TDataSetModel::fieldNameAt(int column) const {
     if (!m_columns.isEmpty())
         return m_columns.value(column);
     const TField* f = m_dataSet->field(column);
     return f ? f->fieldName() : QString();
 }
 
-int TDataSetModel::fieldIndexAt(int column) const
-{
+int TDataSetModel::fieldIndexAt(int column) const {
     if (column < 0 || column >= int(m_fieldIndex.size()))
         return -1;
     return m_fieldIndex[size_t(column)];
 }
 
-int TDataSetModel::rowCount(const QModelIndex& parent) const
-{
+int TDataSetModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : m_dataSet->recordCount();
 }
 
-int TDataSetModel::columnCount(const QModelIndex& parent) const
-{
+int TDataSetModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_fieldIndex.size());
 }
 
-QVariant TDataSetModel::data(const QModelIndex& index, int role) const
-{
+QVariant TDataSetModel::data(const QModelIndex& index, int role) const {
     const int fieldIndex = fieldIndexAt(index.column());
     if (!index.isValid() || fieldIndex < 0)
         return QVariant();
@@ -89,24 +90,21 @@ QVariant TDataSetModel::data(const QModelIndex& index, int role) const
     }
 }
 
-QVariant TDataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
+QVariant TDataSetModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    if (section < m_captions.size())
+    if (section < m_captions.size() && !m_captions.at(section).isNull())
         return m_captions.at(section);
     return fieldNameAt(section);
 }
 
-Qt::ItemFlags TDataSetModel::flags(const QModelIndex& index) const
-{
+Qt::ItemFlags TDataSetModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
-void TDataSetModel::onRowChanged(int row)
-{
+void TDataSetModel::onRowChanged(int row) {
     const int columns = columnCount();
     if (columns == 0 || rowCount() == 0)
         return;

@@ -24,6 +24,7 @@ public:
     // where no caption is given). With no columns set, every field of the
     // open data set is a column.
     void setColumns(const QStringList& fieldNames, const QStringList& captions = {});
+    void setCaption(int column, const QString& caption);
     QString fieldNameAt(int column) const;
     // Index of the field behind a column in the open data set, or -1.
     int fieldIndexAt(int column) const;
@@ -31,7 +32,8 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:

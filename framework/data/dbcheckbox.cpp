@@ -5,27 +5,24 @@
 
 TDBCheckBox::TDBCheckBox(QWidget* parent)
     : QCheckBox(parent)
-    , m_link(this, this, [this] { showField(); },
-             [this] { field()->setValue(isChecked() ? ValueChecked : ValueUnchecked); })
-{
+    , m_link(
+          this, this, [this] { showField(); },
+          [this] { field()->setValue(isChecked() ? ValueChecked : ValueUnchecked); }) {
     connect(this, &QCheckBox::clicked, this, &TDBCheckBox::onClicked);
 }
 
-void TDBCheckBox::setDataField(TDataSet* dataSet, const QString& fieldName)
-{
+void TDBCheckBox::setDataField(TDataSet* dataSet, const QString& fieldName) {
     m_link.bind(dataSet, fieldName);
 }
 
-void TDBCheckBox::showField()
-{
+void TDBCheckBox::showField() {
     if (!m_link.isBound())
         return;
     const TField* f = field();
     setChecked(f && f->asString().compare(ValueChecked, Qt::CaseInsensitive) == 0);
 }
 
-void TDBCheckBox::onClicked(bool checked)
-{
+void TDBCheckBox::onClicked(bool checked) {
     if (!m_link.isBound())
         return;
     if (!m_link.beginUserChange()) {

@@ -7,21 +7,20 @@
 
 TDBComboBox::TDBComboBox(QWidget* parent)
     : QComboBox(parent)
-    , m_link(this, this, [this] { showField(); }, [this] { field()->setValue(currentText()); })
-{
+    , m_link(
+          this, this, [this] { showField(); }, [this] { field()->setValue(currentText()); }) {
     connect(this, &QComboBox::activated, this, &TDBComboBox::onActivated);
 }
 
-void TDBComboBox::setDataField(TDataSet* dataSet, const QString& fieldName)
-{
+void TDBComboBox::setDataField(TDataSet* dataSet, const QString& fieldName) {
     m_link.bind(dataSet, fieldName);
     if (lineEdit())
-        connect(lineEdit(), &QLineEdit::textEdited, this, [this] { m_link.lineEditChanged(lineEdit()); },
-                Qt::UniqueConnection);
+        connect(
+            lineEdit(), &QLineEdit::textEdited, this,
+            [this] { m_link.lineEditChanged(lineEdit()); }, Qt::UniqueConnection);
 }
 
-void TDBComboBox::showField()
-{
+void TDBComboBox::showField() {
     if (!m_link.isBound())
         return;
     const TField* f = field();
@@ -32,8 +31,7 @@ void TDBComboBox::showField()
         setCurrentIndex(findText(text));
 }
 
-void TDBComboBox::onActivated()
-{
+void TDBComboBox::onActivated() {
     if (!m_link.isBound())
         return;
     const QString chosen = currentText();

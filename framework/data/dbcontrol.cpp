@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
@@ -17,15 +18,19 @@ FieldLink::FieldLink(QWidget* control, TDBControl* handlers, std::function<void(
     , m_control(control)
     , m_handlers(handlers)
     , m_refresh(std::move(refresh))
-    , m_write(std::move(write))
-{
+    , m_write(std::move(write)) {
     control->installEventFilter(this);
 }
 
-bool FieldLink::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_control && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-        && !isPassingFocusChange(static_cast<QFocusEvent*>(event)->reason())) {
+bool FieldLink::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_control && event->type() == QEvent::KeyPress && m_handlers->OnKeyDown) {
+        runGuarded(m_control,
+                   [&] { m_handlers->OnKeyDown(m_control, static_cast<QKeyEvent*>(event)); });
+        return QObject::eventFilter(watched, event);
+    }
+    if (watched == m_control &&
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+        !isPassingFocusChange(static_cast<QFocusEvent*>(event)->reason())) {
         if (event->type() == QEvent::FocusIn)
             enter();
         else
@@ -34,8 +39,7 @@ bool FieldLink::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void FieldLink::lineEditChanged(QLineEdit* edit)
-{
+void FieldLink::lineEditChanged(QLineEdit* edit) {
     if (m_refreshing || !isBound())
         return;
     const QString typed = edit->text();
@@ -52,8 +56,7 @@ void FieldLink::lineEditChanged(QLineEdit* edit)
     m_modified = true;
 }
 
-void FieldLink::bind(TDataSet* dataSet, const QString& fieldName)
-{
+void FieldLink::bind(TDataSet* dataSet, const QString& fieldName) {
     for (const auto& c : m_connections)
         disconnect(c);
     m_connections.clear();
@@ -75,23 +78,20 @@ void FieldLink::bind(TDataSet* dataSet, const QString& fieldName)
     refresh();
 }
 
-TField* FieldLink::field() const
-{
+TField* FieldLink::field() const {
     if (!isBound() || !m_dataSet->isActive())
         return nullptr;
     return m_dataSet->findField(m_fieldName);
 }
 
-void FieldLink::refresh()
-{
+void FieldLink::refresh() {
     m_refreshing = true;
     m_modified = false;
     m_refresh();
     m_refreshing = false;
 }
 
-bool FieldLink::beginUserChange()
-{
+bool FieldLink::beginUserChange() {
     if (!isBound())
         return true;
     // Without an open data set there is nothing to change: the control
@@ -105,8 +105,7 @@ bool FieldLink::beginUserChange()
     return state == DataSetState::Edit || state == DataSetState::Insert;
 }
 
-void FieldLink::writePending()
-{
+void FieldLink::writePending() {
     if (!m_modified || !field())
         return;
     if (m_dataSet->state() == DataSetState::Browse)
@@ -116,16 +115,14 @@ void FieldLink::writePending()
 }
 
 // A field shows its plain text while focused and its display text otherwise.
-void FieldLink::enter()
-{
+void FieldLink::enter() {
     if (isBound() && !m_modified)
         refresh();
     if (m_handlers->OnEnter)
         runGuarded(m_control, [this] { m_handlers->OnEnter(m_control); });
 }
 
-void FieldLink::exit()
-{
+void FieldLink::exit() {
     try {
         writePending();
     } catch (...) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 class TDataSet;
@@ -30,6 +31,9 @@ public:
 
     std::function<void(QObject* sender)> OnEnter;
     std::function<void(QObject* sender)> OnExit;
+    // Every key pressed in the control, before the control handles it (F3
+    // runs the lookup beside a code field).
+    std::function<void(QObject* sender, QKeyEvent* event)> OnKeyDown;
 };
 
 // The link between a control and its field, shared by every data-aware
@@ -42,7 +46,8 @@ public:
 class FieldLink : public QObject {
     Q_OBJECT
 public:
-    FieldLink(QWidget* control, TDBControl* handlers, std::function<void()> refresh, std::function<void()> write);
+    FieldLink(QWidget* control, TDBControl* handlers, std::function<void()> refresh,
+              std::function<void()> write);
 
     void bind(TDataSet* dataSet, const QString& fieldName);
     TDataSet* dataSet() const { return m_dataSet; }

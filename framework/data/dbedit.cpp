@@ -4,18 +4,16 @@
 
 TDBEdit::TDBEdit(QWidget* parent)
     : QLineEdit(parent)
-    , m_link(this, this, [this] { showField(); }, [this] { field()->setValue(text()); })
-{
+    , m_link(
+          this, this, [this] { showField(); }, [this] { field()->setValue(text()); }) {
     connect(this, &QLineEdit::textEdited, this, [this] { m_link.lineEditChanged(this); });
 }
 
-void TDBEdit::setDataField(TDataSet* dataSet, const QString& fieldName)
-{
+void TDBEdit::setDataField(TDataSet* dataSet, const QString& fieldName) {
     m_link.bind(dataSet, fieldName);
 }
 
-void TDBEdit::showField()
-{
+void TDBEdit::showField() {
     if (!m_link.isBound())
         return;
     const TField* f = field();

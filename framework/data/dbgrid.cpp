@@ -15,8 +15,7 @@
 
 TDBGrid::TDBGrid(QWidget* parent)
     : QTableView(parent)
-    , m_footer(new TGridFooter(this))
-{
+    , m_footer(new TGridFooter(this)) {
     setItemDelegate(new TGridDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -30,7 +29,8 @@ TDBGrid::TDBGrid(QWidget* parent)
         if (OnTitleClick)
             runGuarded(this, [&] { OnTitleClick(this, section); });
     });
-    connect(horizontalHeader(), &QHeaderView::sectionResized, m_footer, qOverload<>(&QWidget::update));
+    connect(horizontalHeader(), &QHeaderView::sectionResized, m_footer,
+            qOverload<>(&QWidget::update));
     connect(this, &QAbstractItemView::doubleClicked, this, [this] {
         if (OnDblClick)
             runGuarded(this, [this] { OnDblClick(this); });
@@ -39,8 +39,7 @@ TDBGrid::TDBGrid(QWidget* parent)
 
 TDBGrid::~TDBGrid() = default;
 
-void TDBGrid::setDataSet(TDataSet* dataSet)
-{
+void TDBGrid::setDataSet(TDataSet* dataSet) {
     if (m_dataSet)
         disconnect(m_dataSet, nullptr, this, nullptr);
     m_dataSet = dataSet;
@@ -54,8 +53,7 @@ void TDBGrid::setDataSet(TDataSet* dataSet)
     rebuildModel();
 }
 
-void TDBGrid::rebuildModel()
-{
+void TDBGrid::rebuildModel() {
     TDataSetModel* old = m_model;
     m_model = nullptr;
     if (m_dataSet) {
@@ -64,7 +62,8 @@ void TDBGrid::rebuildModel()
         QStringList captions;
         for (const TGridColumn& c : m_columns) {
             fields << c.fieldName;
-            captions << c.caption;
+            captions << (c.caption.isNull() ? QStringLiteral("")
+                                            : c.caption); // no caption: an empty title
         }
         if (!m_columns.isEmpty())
             m_model->setColumns(fields, captions);
@@ -73,15 +72,15 @@ void TDBGrid::rebuildModel()
     setModel(m_model);
     delete old;
     if (selectionModel())
-        connect(selectionModel(), &QItemSelectionModel::currentChanged, this, &TDBGrid::onCurrentChanged);
+        connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+                &TDBGrid::onCurrentChanged);
     applyColumnLayout();
     invalidateSummaries();
     if (m_dataSet)
         followDataSetRow(m_dataSet->recNo());
 }
 
-void TDBGrid::applyColumnLayout()
-{
+void TDBGrid::applyColumnLayout() {
     for (int i = 0; i < m_columns.size(); ++i) {
         const TGridColumn& c = m_columns.at(i);
         setColumnHidden(i, !c.visible);
@@ -90,15 +89,13 @@ void TDBGrid::applyColumnLayout()
     }
 }
 
-int TDBGrid::addColumn(const TGridColumn& column)
-{
+int TDBGrid::addColumn(const TGridColumn& column) {
     m_columns.append(column);
     rebuildModel();
     return int(m_columns.size()) - 1;
 }
 
-int TDBGrid::findColumn(const QString& name) const
-{
+int TDBGrid::findColumn(const QString& name) const {
     for (int i = 0; i < m_columns.size(); ++i) {
         if (m_columns.at(i).name == name)
             return i;
@@ -110,40 +107,36 @@ int TDBGrid::findColumn(const QString& name) const
     return -1;
 }
 
-void TDBGrid::setColumnVisible(int index, bool visible)
-{
+void TDBGrid::setColumnVisible(int index, bool visible) {
     m_columns[index].visible = visible;
     setColumnHidden(index, !visible);
 }
 
-void TDBGrid::setColumnCaption(int index, const QString& caption)
-{
+void TDBGrid::setColumnCaption(int index, const QString& caption) {
     m_columns[index].caption = caption;
-    rebuildModel();
+    if (m_model)
+        m_model->setCaption(index, caption);
 }
 
-void TDBGrid::setColumnSort(int index, TGridColumn::Sort sort)
-{
+void TDBGrid::setColumnSort(int index, TGridColumn::Sort sort) {
     for (int i = 0; i < m_columns.size(); ++i)
         m_columns[i].sort = (i == index) ? sort : TGridColumn::Sort::None;
     QHeaderView* header = horizontalHeader();
     header->setSortIndicatorShown(sort != TGridColumn::Sort::None);
     if (sort != TGridColumn::Sort::None)
-        header->setSortIndicator(index, sort == TGridColumn::Sort::Ascending ? Qt::AscendingOrder : Qt::DescendingOrder);
+        header->setSortIndicator(index, sort == TGridColumn::Sort::Ascending ? Qt::AscendingOrder
+                                                                             : Qt::DescendingOrder);
 }
 
-QString TDBGrid::fieldNameAt(int column) const
-{
+QString TDBGrid::fieldNameAt(int column) const {
     return m_model ? m_model->fieldNameAt(column) : QString();
 }
 
-QVariant TDBGrid::cellValue(int row, int column) const
-{
+QVariant TDBGrid::cellValue(int row, int column) const {
     return m_model ? m_model->index(row, column).data(TDataSetModel::RawValueRole) : QVariant();
 }
 
-QString TDBGrid::displayText(int row, int column) const
-{
+QString TDBGrid::displayText(int row, int column) const {
     if (!m_model)
         return QString();
     if (column < m_columns.size() && m_columns.at(column).checkBox)
@@ -151,27 +144,24 @@ QString TDBGrid::displayText(int row, int column) const
     return m_model->index(row, column).data().toString();
 }
 
-bool TDBGrid::isChecked(const QModelIndex& index) const
-{
+bool TDBGrid::isChecked(const QModelIndex& index) const {
     const int column = index.column();
-    return column < m_columns.size() && sameValue(index.data(TDataSetModel::RawValueRole), m_columns.at(column).checkedValue);
+    return column < m_columns.size() &&
+           sameValue(index.data(TDataSetModel::RawValueRole), m_columns.at(column).checkedValue);
 }
 
-int TDBGrid::selectedColumn() const
-{
+int TDBGrid::selectedColumn() const {
     return currentIndex().isValid() ? currentIndex().column() : -1;
 }
 
-void TDBGrid::setSelectedColumn(int index)
-{
+void TDBGrid::setSelectedColumn(int index) {
     if (!m_model || m_model->rowCount() == 0)
         return;
     const int row = currentIndex().isValid() ? currentIndex().row() : 0;
     setCurrentIndex(m_model->index(row, index));
 }
 
-void TDBGrid::moveToNextColumn()
-{
+void TDBGrid::moveToNextColumn() {
     if (!m_model || m_model->columnCount() == 0)
         return;
     const int columns = m_model->columnCount();
@@ -184,8 +174,7 @@ void TDBGrid::moveToNextColumn()
     setSelectedColumn(column);
 }
 
-void TDBGrid::followDataSetRow(int row)
-{
+void TDBGrid::followDataSetRow(int row) {
     if (m_syncing || !m_model || !selectionModel())
         return;
     m_syncing = true;
@@ -194,14 +183,14 @@ void TDBGrid::followDataSetRow(int row)
     } else {
         const int column = std::max(0, currentIndex().column());
         const QModelIndex index = m_model->index(row, column);
-        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                     QItemSelectionModel::Rows);
         scrollTo(index);
     }
     m_syncing = false;
 }
 
-void TDBGrid::onCurrentChanged(const QModelIndex& current)
-{
+void TDBGrid::onCurrentChanged(const QModelIndex& current) {
     if (m_syncing || !m_dataSet || !current.isValid() || current.row() == m_dataSet->recNo())
         return;
     m_syncing = true;
@@ -215,8 +204,7 @@ void TDBGrid::onCurrentChanged(const QModelIndex& current)
         });
 }
 
-void TDBGrid::toggleCheckBox(const QModelIndex& index)
-{
+void TDBGrid::toggleCheckBox(const QModelIndex& index) {
     if (m_readOnly || !m_dataSet || !index.isValid())
         return;
     const TGridColumn& column = m_columns.at(index.column());
@@ -229,42 +217,37 @@ void TDBGrid::toggleCheckBox(const QModelIndex& index)
     });
 }
 
-void TDBGrid::mouseReleaseEvent(QMouseEvent* event)
-{
+void TDBGrid::mouseReleaseEvent(QMouseEvent* event) {
     QTableView::mouseReleaseEvent(event);
     const QModelIndex index = indexAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && index.isValid() && index.column() < m_columns.size()
-        && m_columns.at(index.column()).checkBox) {
+    if (event->button() == Qt::LeftButton && index.isValid() && index.column() < m_columns.size() &&
+        m_columns.at(index.column()).checkBox) {
         toggleCheckBox(index);
     }
 }
 
-void TDBGrid::keyPressEvent(QKeyEvent* event)
-{
+void TDBGrid::keyPressEvent(QKeyEvent* event) {
     const QModelIndex index = currentIndex();
-    if (event->key() == Qt::Key_Space && index.isValid() && index.column() < m_columns.size()
-        && m_columns.at(index.column()).checkBox) {
+    if (event->key() == Qt::Key_Space && index.isValid() && index.column() < m_columns.size() &&
+        m_columns.at(index.column()).checkBox) {
         toggleCheckBox(index);
         return;
     }
     QTableView::keyPressEvent(event);
 }
 
-void TDBGrid::addSummary(const TGridSummary& summary)
-{
+void TDBGrid::addSummary(const TGridSummary& summary) {
     m_summaries.append(summary);
     invalidateSummaries();
     updateGeometries();
 }
 
-void TDBGrid::invalidateSummaries()
-{
+void TDBGrid::invalidateSummaries() {
     m_summariesDirty = true;
     m_footer->update();
 }
 
-double TDBGrid::summaryValue(int index) const
-{
+double TDBGrid::summaryValue(int index) const {
     if (m_summariesDirty) {
         // One pass per batch of changes: the footer asks when it paints.
         m_summaryValues.assign(size_t(m_summaries.size()), 0.0);
@@ -285,8 +268,7 @@ double TDBGrid::summaryValue(int index) const
     return m_summaryValues.at(size_t(index));
 }
 
-QString TDBGrid::summaryText(int index) const
-{
+QString TDBGrid::summaryText(int index) const {
     const TGridSummary& s = m_summaries.at(index);
     const double value = summaryValue(index);
     if (s.kind == TGridSummary::Kind::Count)
@@ -294,14 +276,14 @@ QString TDBGrid::summaryText(int index) const
     return s.format.isEmpty() ? valueAsString(value) : FormatFloat(s.format, value);
 }
 
-void TDBGrid::setGridStyle(const TGridStyle& style)
-{
+void TDBGrid::setGridStyle(const TGridStyle& style) {
     m_style = style;
     if (style.contentFont != QFont())
         setFont(style.contentFont);
     if (style.header.isValid()) {
         horizontalHeader()->setStyleSheet(
-            QStringLiteral("QHeaderView::section { background-color: %1; border: 1px solid %2; padding: 2px; }")
+            QStringLiteral("QHeaderView::section { background-color: %1; border: 1px solid %2; "
+                           "padding: 2px; }")
                 .arg(style.header.name(), style.header.darker(130).name()));
     }
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -309,8 +291,7 @@ void TDBGrid::setGridStyle(const TGridStyle& style)
     m_footer->update();
 }
 
-TGridCellStyle TDBGrid::cellStyle(const QModelIndex& index, bool selected) const
-{
+TGridCellStyle TDBGrid::cellStyle(const QModelIndex& index, bool selected) const {
     TGridCellStyle style;
     if (selected) {
         style.textColor = m_style.selectionText;
@@ -335,23 +316,25 @@ TGridCellStyle TDBGrid::cellStyle(const QModelIndex& index, bool selected) const
         // next paint does not raise the same error again.
         auto* self = const_cast<TDBGrid*>(this);
         self->OnCustomDrawCell = nullptr;
-        QTimer::singleShot(0, self, [self, error = std::current_exception()] { reportException(self, error); });
+        QTimer::singleShot(
+            0, self, [self, error = std::current_exception()] { reportException(self, error); });
     }
     return style;
 }
 
-void TDBGrid::updateGeometries()
-{
-    const int footerHeight = m_summaries.isEmpty() ? 0 : fontMetrics().height() + 8;
-    setViewportMargins(0, 0, 0, footerHeight);
+void TDBGrid::updateGeometries() {
+    // The view sets the margins its headers need; the footer takes the bottom one.
     QTableView::updateGeometries();
+    const int footerHeight = m_summaries.isEmpty() ? 0 : fontMetrics().height() + 8;
+    const QMargins margins = viewportMargins();
+    if (margins.bottom() != footerHeight)
+        setViewportMargins(margins.left(), margins.top(), margins.right(), footerHeight);
     m_footer->setVisible(footerHeight > 0);
     const QRect vp = viewport()->geometry();
     m_footer->setGeometry(vp.left(), vp.bottom() + 1, vp.width(), footerHeight);
 }
 
-void TDBGrid::scrollContentsBy(int dx, int dy)
-{
+void TDBGrid::scrollContentsBy(int dx, int dy) {
     QTableView::scrollContentsBy(dx, dy);
     if (dx != 0)
         m_footer->update();

@@ -16,10 +16,10 @@ class TGridFooter;
 struct TGridColumn {
     enum class Sort { None, Ascending, Descending };
 
-    QString name;      // the column's component name, to find it by
+    QString name; // the column's component name, to find it by
     QString fieldName;
     QString caption;
-    int width = -1;    // -1: the grid's default
+    int width = -1; // -1: the grid's default
     bool visible = true;
     // A check box instead of text; a click writes the other value into the
     // field and posts the row at once.

@@ -6,18 +6,17 @@
 
 TDBLookupComboBox::TDBLookupComboBox(QWidget* parent)
     : QComboBox(parent)
-    , m_link(this, this, [this] { showField(); }, [this] { field()->setValue(KeyValue()); })
-{
+    , m_link(
+          this, this, [this] { showField(); }, [this] { field()->setValue(KeyValue()); }) {
     connect(this, &QComboBox::activated, this, &TDBLookupComboBox::onActivated);
 }
 
-void TDBLookupComboBox::setDataField(TDataSet* dataSet, const QString& fieldName)
-{
+void TDBLookupComboBox::setDataField(TDataSet* dataSet, const QString& fieldName) {
     m_link.bind(dataSet, fieldName);
 }
 
-void TDBLookupComboBox::setListSource(TDataSet* list, const QString& keyField, const QString& listField)
-{
+void TDBLookupComboBox::setListSource(TDataSet* list, const QString& keyField,
+                                      const QString& listField) {
     if (m_list)
         disconnect(m_list, nullptr, this, nullptr);
     m_list = list;
@@ -33,8 +32,7 @@ void TDBLookupComboBox::setListSource(TDataSet* list, const QString& keyField, c
     fillList();
 }
 
-void TDBLookupComboBox::fillList()
-{
+void TDBLookupComboBox::fillList() {
     const QVariant key = KeyValue();
     clear();
     const TField* keyField = m_list ? m_list->findField(m_keyField) : nullptr;
@@ -48,13 +46,11 @@ void TDBLookupComboBox::fillList()
     setKeyValue(key);
 }
 
-QVariant TDBLookupComboBox::KeyValue() const
-{
+QVariant TDBLookupComboBox::KeyValue() const {
     return currentIndex() < 0 ? QVariant() : currentData();
 }
 
-void TDBLookupComboBox::setKeyValue(const QVariant& key)
-{
+void TDBLookupComboBox::setKeyValue(const QVariant& key) {
     int found = -1;
     for (int i = 0; i < count() && found < 0 && !isNullValue(key); ++i) {
         if (sameValue(itemData(i), key))
@@ -64,22 +60,19 @@ void TDBLookupComboBox::setKeyValue(const QVariant& key)
     locateInList();
 }
 
-void TDBLookupComboBox::locateInList()
-{
+void TDBLookupComboBox::locateInList() {
     if (m_list && m_list->isActive() && currentIndex() >= 0)
         m_list->locate(m_keyField, currentData());
 }
 
-void TDBLookupComboBox::showField()
-{
+void TDBLookupComboBox::showField() {
     if (!m_link.isBound())
         return;
     const TField* f = field();
     setKeyValue(f ? f->value() : QVariant());
 }
 
-void TDBLookupComboBox::onActivated()
-{
+void TDBLookupComboBox::onActivated() {
     runGuarded(this, [this] {
         locateInList();
         if (m_link.isBound()) {

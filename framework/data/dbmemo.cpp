@@ -4,18 +4,16 @@
 
 TDBMemo::TDBMemo(QWidget* parent)
     : QPlainTextEdit(parent)
-    , m_link(this, this, [this] { showField(); }, [this] { field()->setValue(toPlainText()); })
-{
+    , m_link(
+          this, this, [this] { showField(); }, [this] { field()->setValue(toPlainText()); }) {
     connect(this, &QPlainTextEdit::textChanged, this, &TDBMemo::onTextChanged);
 }
 
-void TDBMemo::setDataField(TDataSet* dataSet, const QString& fieldName)
-{
+void TDBMemo::setDataField(TDataSet* dataSet, const QString& fieldName) {
     m_link.bind(dataSet, fieldName);
 }
 
-void TDBMemo::showField()
-{
+void TDBMemo::showField() {
     if (!m_link.isBound())
         return;
     const TField* f = field();
@@ -24,8 +22,7 @@ void TDBMemo::showField()
     m_showing = false;
 }
 
-void TDBMemo::onTextChanged()
-{
+void TDBMemo::onTextChanged() {
     if (m_showing || m_link.isRefreshing() || !m_link.isBound() || m_link.isModified())
         return;
     const QString typed = toPlainText();

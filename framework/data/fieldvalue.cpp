@@ -10,13 +10,11 @@ namespace {
 const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
 const QString kDateTimeFormat = QStringLiteral("dd/MM/yyyy HH:mm:ss");
 
-QString trField(const char* text)
-{
+QString trField(const char* text) {
     return QCoreApplication::translate("TField", text);
 }
 
-QString plainNumber(double value)
-{
+QString plainNumber(double value) {
     QString text = QString::number(value, 'g', 15);
     const QString point = QLocale().decimalPoint();
     if (point != u".")
@@ -24,16 +22,14 @@ QString plainNumber(double value)
     return text;
 }
 
-QDate parseDate(const QString& text)
-{
+QDate parseDate(const QString& text) {
     QDate d = QDate::fromString(text, kDateFormat);
     if (!d.isValid())
         d = QDate::fromString(text, Qt::ISODate);
     return d;
 }
 
-QDateTime parseDateTime(const QString& text)
-{
+QDateTime parseDateTime(const QString& text) {
     for (const QString& format : {kDateTimeFormat, QStringLiteral("dd/MM/yyyy HH:mm")}) {
         const QDateTime dt = QDateTime::fromString(text, format);
         if (dt.isValid())
@@ -45,25 +41,21 @@ QDateTime parseDateTime(const QString& text)
     return QDateTime::fromString(text, Qt::ISODate);
 }
 
-bool isDateValue(const QVariant& v)
-{
+bool isDateValue(const QVariant& v) {
     return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
 }
 
-[[noreturn]] void invalid(const char* text, const QString& value, const QString& fieldName)
-{
+[[noreturn]] void invalid(const char* text, const QString& value, const QString& fieldName) {
     throw EDataSetError(trField(text).arg(value, fieldName));
 }
 
 } // namespace
 
-bool isNullValue(const QVariant& value)
-{
+bool isNullValue(const QVariant& value) {
     return !value.isValid() || value.isNull();
 }
 
-bool isNumericValue(const QVariant& value)
-{
+bool isNumericValue(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -79,8 +71,7 @@ bool isNumericValue(const QVariant& value)
     }
 }
 
-double parseNumberText(const QString& text, bool* ok)
-{
+double parseNumberText(const QString& text, bool* ok) {
     const QString t = text.trimmed();
     double v = QLocale().toDouble(t, ok);
     if (!*ok)
@@ -88,8 +79,7 @@ double parseNumberText(const QString& text, bool* ok)
     return v;
 }
 
-QVariant convertToKind(const QVariant& value, FieldKind kind, const QString& fieldName)
-{
+QVariant convertToKind(const QVariant& value, FieldKind kind, const QString& fieldName) {
     if (isNullValue(value))
         return QVariant();
     const bool isText = value.typeId() == QMetaType::QString;
@@ -104,7 +94,8 @@ QVariant convertToKind(const QVariant& value, FieldKind kind, const QString& fie
         bool ok = false;
         const double v = isText ? parseNumberText(text, &ok) : value.toDouble(&ok);
         if (!ok)
-            invalid(QT_TRANSLATE_NOOP("TField", "'%1' não é um valor numérico válido para o campo '%2'."),
+            invalid(QT_TRANSLATE_NOOP("TField",
+                                      "'%1' não é um valor numérico válido para o campo '%2'."),
                     value.toString(), fieldName);
         if (kind == FieldKind::Integer)
             return QVariant(qint64(qRound64(v)));
@@ -113,8 +104,8 @@ QVariant convertToKind(const QVariant& value, FieldKind kind, const QString& fie
     case FieldKind::Date: {
         const QDate d = isText ? parseDate(text) : value.toDate();
         if (!d.isValid())
-            invalid(QT_TRANSLATE_NOOP("TField", "'%1' não é uma data válida para o campo '%2'."), value.toString(),
-                    fieldName);
+            invalid(QT_TRANSLATE_NOOP("TField", "'%1' não é uma data válida para o campo '%2'."),
+                    value.toString(), fieldName);
         return d;
     }
     case FieldKind::DateTime: {
@@ -126,8 +117,8 @@ QVariant convertToKind(const QVariant& value, FieldKind kind, const QString& fie
         else
             dt = value.toDateTime();
         if (!dt.isValid())
-            invalid(QT_TRANSLATE_NOOP("TField", "'%1' não é uma data válida para o campo '%2'."), value.toString(),
-                    fieldName);
+            invalid(QT_TRANSLATE_NOOP("TField", "'%1' não é uma data válida para o campo '%2'."),
+                    value.toString(), fieldName);
         return dt;
     }
     case FieldKind::Time: {
@@ -135,8 +126,8 @@ QVariant convertToKind(const QVariant& value, FieldKind kind, const QString& fie
         if (isText && !t.isValid())
             t = QTime::fromString(text, QStringLiteral("HH:mm"));
         if (!t.isValid())
-            invalid(QT_TRANSLATE_NOOP("TField", "'%1' não é uma hora válida para o campo '%2'."), value.toString(),
-                    fieldName);
+            invalid(QT_TRANSLATE_NOOP("TField", "'%1' não é uma hora válida para o campo '%2'."),
+                    value.toString(), fieldName);
         return t;
     }
     case FieldKind::Boolean:
@@ -146,8 +137,9 @@ QVariant convertToKind(const QVariant& value, FieldKind kind, const QString& fie
                 return true;
             if (u == u"N" || u == u"0" || u == u"F" || u == u"FALSE")
                 return false;
-            invalid(QT_TRANSLATE_NOOP("TField", "'%1' não é um valor lógico válido para o campo '%2'."),
-                    value.toString(), fieldName);
+            invalid(
+                QT_TRANSLATE_NOOP("TField", "'%1' não é um valor lógico válido para o campo '%2'."),
+                value.toString(), fieldName);
         }
         return value.toBool();
     case FieldKind::Blob:
@@ -158,8 +150,7 @@ QVariant convertToKind(const QVariant& value, FieldKind kind, const QString& fie
     return value;
 }
 
-QString valueAsString(const QVariant& value)
-{
+QString valueAsString(const QVariant& value) {
     if (isNullValue(value))
         return QString();
     switch (value.typeId()) {
@@ -177,8 +168,7 @@ QString valueAsString(const QVariant& value)
     }
 }
 
-double valueAsFloat(const QVariant& value)
-{
+double valueAsFloat(const QVariant& value) {
     if (isNullValue(value))
         return 0.0;
     bool ok = false;
@@ -187,8 +177,7 @@ double valueAsFloat(const QVariant& value)
     return ok ? v : 0.0;
 }
 
-QDateTime valueAsDateTime(const QVariant& value)
-{
+QDateTime valueAsDateTime(const QVariant& value) {
     if (isNullValue(value))
         return QDateTime();
     if (value.typeId() == QMetaType::QDate)
@@ -198,8 +187,7 @@ QDateTime valueAsDateTime(const QVariant& value)
     return value.toDateTime();
 }
 
-QString displayTextOf(const QVariant& value, FieldKind kind, const QString& displayFormat)
-{
+QString displayTextOf(const QVariant& value, FieldKind kind, const QString& displayFormat) {
     if (isNullValue(value))
         return QString();
     if ((kind == FieldKind::Float || kind == FieldKind::Integer) && !displayFormat.isEmpty())
@@ -207,8 +195,7 @@ QString displayTextOf(const QVariant& value, FieldKind kind, const QString& disp
     return valueAsString(value);
 }
 
-bool sameValue(const QVariant& a, const QVariant& b)
-{
+bool sameValue(const QVariant& a, const QVariant& b) {
     const bool aNull = isNullValue(a);
     const bool bNull = isNullValue(b);
     if (aNull || bNull)
@@ -216,8 +203,10 @@ bool sameValue(const QVariant& a, const QVariant& b)
     if (isNumericValue(a) || isNumericValue(b)) {
         bool okA = false;
         bool okB = false;
-        const double x = a.typeId() == QMetaType::QString ? parseNumberText(a.toString(), &okA) : a.toDouble(&okA);
-        const double y = b.typeId() == QMetaType::QString ? parseNumberText(b.toString(), &okB) : b.toDouble(&okB);
+        const double x = a.typeId() == QMetaType::QString ? parseNumberText(a.toString(), &okA)
+                                                          : a.toDouble(&okA);
+        const double y = b.typeId() == QMetaType::QString ? parseNumberText(b.toString(), &okB)
+                                                          : b.toDouble(&okB);
         if (okA && okB)
             return x == y;
     }

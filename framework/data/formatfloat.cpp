@@ -6,8 +6,7 @@
 namespace {
 
 // Splits at ";" outside quotes.
-QStringList sections(const QString& format)
-{
+QStringList sections(const QString& format) {
     QStringList parts{QString()};
     QChar quote;
     for (QChar c : format) {
@@ -25,8 +24,7 @@ QStringList sections(const QString& format)
     return parts;
 }
 
-bool isPictureChar(QChar c)
-{
+bool isPictureChar(QChar c) {
     return c == u'0' || c == u'#' || c == u'.' || c == u',';
 }
 
@@ -41,8 +39,7 @@ struct Picture {
 };
 
 // Copies literal text (quotes removed) from `from` up to `to`.
-QString literal(const QString& s, qsizetype from, qsizetype to)
-{
+QString literal(const QString& s, qsizetype from, qsizetype to) {
     QString out;
     QChar quote;
     for (qsizetype i = from; i < to; ++i) {
@@ -61,8 +58,7 @@ QString literal(const QString& s, qsizetype from, qsizetype to)
     return out;
 }
 
-Picture parsePicture(const QString& section)
-{
+Picture parsePicture(const QString& section) {
     Picture p;
     qsizetype first = -1;
     qsizetype last = -1;
@@ -119,8 +115,7 @@ Picture parsePicture(const QString& section)
     return p;
 }
 
-QString groupDigits(const QString& digits, const QString& separator)
-{
+QString groupDigits(const QString& digits, const QString& separator) {
     QString out;
     const qsizetype n = digits.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -134,16 +129,15 @@ QString groupDigits(const QString& digits, const QString& separator)
 // Digits of |value| with `decimals` places. The text conversion rounds the
 // exact binary value, which is right except on exact halves (0.125), where it
 // rounds to even: those go away from zero, as users expect of money.
-QString fixedDigits(double magnitude, int decimals)
-{
+QString fixedDigits(double magnitude, int decimals) {
     const double scaled = magnitude * std::pow(10.0, decimals + 1);
     if (scaled < 9e15 && std::floor(scaled) == scaled && std::fmod(scaled, 10.0) == 5.0)
-        return QString::number((std::floor(scaled / 10.0) + 1.0) / std::pow(10.0, decimals), 'f', decimals);
+        return QString::number((std::floor(scaled / 10.0) + 1.0) / std::pow(10.0, decimals), 'f',
+                               decimals);
     return QString::number(magnitude, 'f', decimals);
 }
 
-QString applyPicture(const Picture& p, double magnitude, const QLocale& locale)
-{
+QString applyPicture(const Picture& p, double magnitude, const QLocale& locale) {
     if (!p.hasDigits)
         return p.prefix;
     const QString fixed = fixedDigits(magnitude, p.maxDecimals);
@@ -164,16 +158,15 @@ QString applyPicture(const Picture& p, double magnitude, const QLocale& locale)
     return p.prefix + text + p.suffix;
 }
 
-bool roundsToZero(const Picture& p, double magnitude)
-{
+bool roundsToZero(const Picture& p, double magnitude) {
     const QString digits = fixedDigits(magnitude, p.maxDecimals);
-    return std::all_of(digits.begin(), digits.end(), [](QChar c) { return c == u'0' || c == u'.'; });
+    return std::all_of(digits.begin(), digits.end(),
+                       [](QChar c) { return c == u'0' || c == u'.'; });
 }
 
 } // namespace
 
-QString FormatFloat(const QString& format, double value, const QLocale& locale)
-{
+QString FormatFloat(const QString& format, double value, const QLocale& locale) {
     if (std::isnan(value) || std::isinf(value))
         return locale.toString(value);
     if (format.isEmpty()) {

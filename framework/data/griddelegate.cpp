@@ -7,12 +7,10 @@
 
 TGridDelegate::TGridDelegate(TDBGrid* grid)
     : QStyledItemDelegate(grid)
-    , m_grid(grid)
-{
-}
+    , m_grid(grid) {}
 
-void TGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
-{
+void TGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const {
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
     const bool selected = opt.state.testFlag(QStyle::State_Selected);
@@ -30,8 +28,10 @@ void TGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const int column = index.column();
     if (column < m_grid->gridColumnCount() && m_grid->gridColumn(column).checkBox) {
         QStyleOptionButton box;
-        box.state = QStyle::State_Enabled | (m_grid->isChecked(index) ? QStyle::State_On : QStyle::State_Off);
-        const QSize size = QApplication::style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box).size();
+        box.state = QStyle::State_Enabled |
+                    (m_grid->isChecked(index) ? QStyle::State_On : QStyle::State_Off);
+        const QSize size =
+            QApplication::style()->subElementRect(QStyle::SE_CheckBoxIndicator, &box).size();
         box.rect = QRect(opt.rect.center() - QPoint(size.width() / 2, size.height() / 2), size);
         QApplication::style()->drawControl(QStyle::CE_CheckBox, &box, painter);
         return;

@@ -7,12 +7,11 @@
 
 TGridFooter::TGridFooter(TDBGrid* grid)
     : QWidget(grid)
-    , m_grid(grid)
-{
+    , m_grid(grid) {
+    setObjectName(QStringLiteral("footer"));
 }
 
-void TGridFooter::paintEvent(QPaintEvent*)
-{
+void TGridFooter::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const TGridStyle& style = m_grid->gridStyle();
     painter.fillRect(rect(), style.footer.isValid() ? style.footer : palette().window().color());
@@ -22,8 +21,11 @@ void TGridFooter::paintEvent(QPaintEvent*)
         const int column = m_grid->findColumn(m_grid->summary(i).fieldName);
         if (column < 0 || m_grid->isColumnHidden(column))
             continue;
-        const QRect cell(header->sectionViewportPosition(column), 0, header->sectionSize(column), height());
-        const Qt::Alignment align = m_grid->summary(i).kind == TGridSummary::Kind::Sum ? Qt::AlignRight : Qt::AlignLeft;
-        painter.drawText(cell.adjusted(3, 0, -3, 0), int(align | Qt::AlignVCenter), m_grid->summaryText(i));
+        const QRect cell(header->sectionViewportPosition(column), 0, header->sectionSize(column),
+                         height());
+        const Qt::Alignment align =
+            m_grid->summary(i).kind == TGridSummary::Kind::Sum ? Qt::AlignRight : Qt::AlignLeft;
+        painter.drawText(cell.adjusted(3, 0, -3, 0), int(align | Qt::AlignVCenter),
+                         m_grid->summaryText(i));
     }
 }

@@ -5,8 +5,7 @@
 
 // A colour as the screens' style sheets give it: a 24-bit number with blue in
 // the high byte (15593713 is a light grey-blue).
-inline QColor delphiColor(int bgr)
-{
+inline QColor delphiColor(int bgr) {
     return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
 }
 
@@ -24,8 +23,7 @@ struct TGridStyle {
     QColor footerText;
 
     // The "Windows Standard" style sheet of the list screens.
-    static TGridStyle windowsStandard()
-    {
+    static TGridStyle windowsStandard() {
         TGridStyle s;
         s.contentText = Qt::black;
         s.contentFont = QFont(QStringLiteral("Verdana"), 8);

@@ -11,8 +11,7 @@
 
 namespace {
 
-QChar decimalSeparator()
-{
+QChar decimalSeparator() {
     const QString point = QLocale().decimalPoint();
     return point.isEmpty() ? QChar(u'.') : point.at(0);
 }
@@ -20,14 +19,12 @@ QChar decimalSeparator()
 } // namespace
 
 TNumEdit::TNumEdit(QWidget* parent)
-    : QLineEdit(parent)
-{
+    : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     showValue(0);
 }
 
-double TNumEdit::parseValue(const QString& text)
-{
+double TNumEdit::parseValue(const QString& text) {
     const QChar separator = decimalSeparator();
     QString number = QStringLiteral("0");
     bool separatorSeen = false;
@@ -43,20 +40,17 @@ double TNumEdit::parseValue(const QString& text)
     return (value != 0 && text.startsWith(u'-')) ? -value : value;
 }
 
-double TNumEdit::Value() const
-{
+double TNumEdit::Value() const {
     return parseValue(text());
 }
 
-QString TNumEdit::fixedText(double value) const
-{
+QString TNumEdit::fixedText(double value) const {
     QString t = QString::number(value, 'f', m_decimals);
     t.replace(u'.', decimalSeparator());
     return t;
 }
 
-QString TNumEdit::displayText(double value) const
-{
+QString TNumEdit::displayText(double value) const {
     if (!m_showSeparator)
         return fixedText(value);
     QLocale locale;
@@ -65,8 +59,7 @@ QString TNumEdit::displayText(double value) const
     return (value < 0 && parseValue(t) != 0) ? QStringLiteral("-") + t : t;
 }
 
-void TNumEdit::showValue(double value)
-{
+void TNumEdit::showValue(double value) {
     if (hasFocus()) {
         setText(fixedText(value));
         selectAll();
@@ -75,53 +68,45 @@ void TNumEdit::showValue(double value)
     }
 }
 
-void TNumEdit::setValue(double value)
-{
+void TNumEdit::setValue(double value) {
     showValue(value);
 }
 
-void TNumEdit::setDecimals(int decimals)
-{
+void TNumEdit::setDecimals(int decimals) {
     const double value = Value();
     m_decimals = std::max(0, decimals);
     showValue(value);
 }
 
-void TNumEdit::setAlignmentMode(Qt::Alignment alignment)
-{
+void TNumEdit::setAlignmentMode(Qt::Alignment alignment) {
     setAlignment(alignment | Qt::AlignVCenter);
     if (hasFocus())
         selectAll();
 }
 
-void TNumEdit::setShowSeparator(bool show)
-{
+void TNumEdit::setShowSeparator(bool show) {
     m_showSeparator = show;
     if (!hasFocus())
         showValue(Value());
 }
 
-bool TNumEdit::inRange() const
-{
+bool TNumEdit::inRange() const {
     if (m_minValue == 0 && m_maxValue == 0)
         return true;
     const double value = Value();
     return m_minValue <= value && value <= m_maxValue;
 }
 
-bool TNumEdit::allSelected() const
-{
+bool TNumEdit::allSelected() const {
     return hasSelectedText() && selectedText().size() == text().size();
 }
 
-void TNumEdit::beep()
-{
+void TNumEdit::beep() {
     QApplication::beep();
     emit beeped();
 }
 
-void TNumEdit::focusInEvent(QFocusEvent* event)
-{
+void TNumEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     if (isPassingFocusChange(event->reason()))
         return;
@@ -132,8 +117,7 @@ void TNumEdit::focusInEvent(QFocusEvent* event)
     m_selectAllOnRelease = event->reason() == Qt::MouseFocusReason;
 }
 
-void TNumEdit::focusOutEvent(QFocusEvent* event)
-{
+void TNumEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (isPassingFocusChange(event->reason()))
         return;
@@ -154,8 +138,7 @@ void TNumEdit::focusOutEvent(QFocusEvent* event)
     });
 }
 
-void TNumEdit::mouseReleaseEvent(QMouseEvent* event)
-{
+void TNumEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
     if (m_selectAllOnRelease) {
         m_selectAllOnRelease = false;
@@ -163,12 +146,11 @@ void TNumEdit::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
-void TNumEdit::keyPressEvent(QKeyEvent* event)
-{
+void TNumEdit::keyPressEvent(QKeyEvent* event) {
     if (OnKeyDown)
         runGuarded(this, [this, event] { OnKeyDown(this, event); });
-    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste)
-        || event->matches(QKeySequence::Cut)) {
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste) ||
+        event->matches(QKeySequence::Cut)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
@@ -176,9 +158,9 @@ void TNumEdit::keyPressEvent(QKeyEvent* event)
     const bool isBackspace = event->key() == Qt::Key_Backspace;
     // Keys that type nothing (arrows, Delete, Enter, Tab, Esc) keep their
     // usual meaning; the window's shortcuts see them.
-    if (!isBackspace
-        && (typed.isEmpty() || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-            || event->key() == Qt::Key_Tab || event->key() == Qt::Key_Escape || event->key() == Qt::Key_Delete)) {
+    if (!isBackspace && (typed.isEmpty() || event->key() == Qt::Key_Return ||
+                         event->key() == Qt::Key_Enter || event->key() == Qt::Key_Tab ||
+                         event->key() == Qt::Key_Escape || event->key() == Qt::Key_Delete)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
@@ -195,8 +177,7 @@ void TNumEdit::keyPressEvent(QKeyEvent* event)
     filterKey(typed.at(0));
 }
 
-void TNumEdit::filterKey(QChar key)
-{
+void TNumEdit::filterKey(QChar key) {
     const QChar separator = decimalSeparator();
     if (key == u',' || key == u'.')
         key = separator;
@@ -230,8 +211,7 @@ void TNumEdit::filterKey(QChar key)
         beep();
 }
 
-void TNumEdit::toggleSign()
-{
+void TNumEdit::toggleSign() {
     const double value = Value();
     QString t = text();
     int position = cursorPosition();
@@ -248,8 +228,7 @@ void TNumEdit::toggleSign()
     setCursorPosition(position);
 }
 
-void TNumEdit::typeDecimalSeparator()
-{
+void TNumEdit::typeDecimalSeparator() {
     const QChar separator = decimalSeparator();
     const bool all = allSelected();
     QString t = text();
@@ -270,12 +249,12 @@ void TNumEdit::typeDecimalSeparator()
 // The decimals are complete and the caret stands among them: a digit takes
 // the place of the last decimal; at the end nothing more is typed. Backspace
 // only deletes. Returns whether the key may go on.
-bool TNumEdit::beforeDigitOrBackspace(bool backspace)
-{
+bool TNumEdit::beforeDigitOrBackspace(bool backspace) {
     QString t = text();
     const int separatorAt = int(t.indexOf(decimalSeparator()));
     const int position = cursorPosition();
-    if (separatorAt < 0 || position <= separatorAt || hasSelectedText() || t.size() - separatorAt - 1 < m_decimals)
+    if (separatorAt < 0 || position <= separatorAt || hasSelectedText() ||
+        t.size() - separatorAt - 1 < m_decimals)
         return true;
     if (backspace)
         return true;

@@ -3,8 +3,7 @@
 #include "framework/data/dataset.h"
 #include "framework/data/fieldvalue.h"
 
-bool RegistroAlterado(const TDataSet* query)
-{
+bool RegistroAlterado(const TDataSet* query) {
     if (!query || !query->isActive() || query->isEmpty())
         return false;
     const DataSetState state = query->state();

@@ -2,16 +2,14 @@
 
 namespace {
 
-bool isNameChar(QChar c)
-{
+bool isNameChar(QChar c) {
     return c.isLetterOrNumber() || c == u'_';
 }
 
 // End (exclusive) of a quoted run starting at `start` with `quote`; a doubled
 // quote stays inside. With backslash escapes (E'...') a backslash escapes the
 // next character.
-qsizetype skipQuoted(const QString& s, qsizetype start, QChar quote, bool backslashEscapes)
-{
+qsizetype skipQuoted(const QString& s, qsizetype start, QChar quote, bool backslashEscapes) {
     const qsizetype n = s.size();
     qsizetype i = start + 1;
     while (i < n) {
@@ -33,10 +31,10 @@ qsizetype skipQuoted(const QString& s, qsizetype start, QChar quote, bool backsl
 }
 
 // A dollar-quote tag "$tag$" at `start`, or an empty string.
-QString dollarTag(const QString& s, qsizetype start)
-{
+QString dollarTag(const QString& s, qsizetype start) {
     qsizetype i = start + 1;
-    while (i < s.size() && (s.at(i).isLetter() || s.at(i) == u'_' || (i > start + 1 && s.at(i).isDigit())))
+    while (i < s.size() &&
+           (s.at(i).isLetter() || s.at(i) == u'_' || (i > start + 1 && s.at(i).isDigit())))
         ++i;
     if (i < s.size() && s.at(i) == u'$')
         return s.mid(start, i - start + 1);
@@ -44,8 +42,7 @@ QString dollarTag(const QString& s, qsizetype start)
 }
 
 // End (exclusive) of a block comment at `start`; the database nests them.
-qsizetype skipBlockComment(const QString& s, qsizetype start)
-{
+qsizetype skipBlockComment(const QString& s, qsizetype start) {
     const qsizetype n = s.size();
     int depth = 0;
     qsizetype i = start;
@@ -66,14 +63,12 @@ qsizetype skipBlockComment(const QString& s, qsizetype start)
 
 // Comments become blanks, line breaks inside them stay (error positions keep
 // their line).
-void appendBlanked(QString& out, QStringView comment)
-{
+void appendBlanked(QString& out, QStringView comment) {
     for (QChar c : comment)
         out += (c == u'\n') ? u'\n' : u' ';
 }
 
-bool startsEscapeString(const QString& s, qsizetype quotePos)
-{
+bool startsEscapeString(const QString& s, qsizetype quotePos) {
     if (quotePos == 0)
         return false;
     const QChar e = s.at(quotePos - 1);
@@ -84,8 +79,7 @@ bool startsEscapeString(const QString& s, qsizetype quotePos)
 
 } // namespace
 
-ParsedSql parseSqlParams(const QString& sql)
-{
+ParsedSql parseSqlParams(const QString& sql) {
     ParsedSql result;
     QString& out = result.text;
     out.reserve(sql.size());
@@ -107,7 +101,8 @@ ParsedSql parseSqlParams(const QString& sql)
             const qsizetype end = skipBlockComment(sql, i);
             appendBlanked(out, QStringView(sql).mid(i, end - i));
             i = end;
-        } else if (c == u'$' && (i == 0 || !isNameChar(sql.at(i - 1))) && !dollarTag(sql, i).isEmpty()) {
+        } else if (c == u'$' && (i == 0 || !isNameChar(sql.at(i - 1))) &&
+                   !dollarTag(sql, i).isEmpty()) {
             const QString tag = dollarTag(sql, i);
             const qsizetype close = sql.indexOf(tag, i + tag.size());
             const qsizetype end = close < 0 ? n : close + tag.size();
@@ -132,8 +127,7 @@ ParsedSql parseSqlParams(const QString& sql)
     return result;
 }
 
-QStringList sqlParamNames(const QString& sql)
-{
+QStringList sqlParamNames(const QString& sql) {
     QStringList names;
     for (const QString& name : parseSqlParams(sql).occurrences) {
         if (!names.contains(name, Qt::CaseInsensitive))

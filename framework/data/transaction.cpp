@@ -11,8 +11,7 @@
 
 namespace {
 
-void run(const QSqlDatabase& db, const char* statement)
-{
+void run(const QSqlDatabase& db, const char* statement) {
     QSqlQuery query(db);
     if (!query.exec(QString::fromLatin1(statement))) {
         const QString text = query.lastError().databaseText().trimmed();
@@ -24,8 +23,7 @@ void run(const QSqlDatabase& db, const char* statement)
 
 namespace DbTransaction {
 
-bool inTransaction(const QSqlDatabase& db)
-{
+bool inTransaction(const QSqlDatabase& db) {
     if (!db.isOpen() || !db.driver())
         return false;
     const QVariant handle = db.driver()->handle();
@@ -39,18 +37,15 @@ bool inTransaction(const QSqlDatabase& db)
     return status == PQTRANS_INTRANS || status == PQTRANS_INERROR || status == PQTRANS_ACTIVE;
 }
 
-void start(const QSqlDatabase& db)
-{
+void start(const QSqlDatabase& db) {
     run(db, "BEGIN");
 }
 
-void commit(const QSqlDatabase& db)
-{
+void commit(const QSqlDatabase& db) {
     run(db, "COMMIT");
 }
 
-void rollback(const QSqlDatabase& db)
-{
+void rollback(const QSqlDatabase& db) {
     run(db, "ROLLBACK");
 }
 

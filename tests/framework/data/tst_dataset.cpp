@@ -43,14 +43,13 @@ private:
     QStringList names(TDataSet& ds);
 };
 
-void TestDataSet::initTestCase()
-{
+void TestDataSet::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
 
-void TestDataSet::fill(TDataSet& ds, const QList<std::tuple<int, QString, double>>& rows)
-{
-    ds.openLocal({{"ID", FieldKind::Integer}, {"NOME", FieldKind::Text}, {"VALOR", FieldKind::Float}});
+void TestDataSet::fill(TDataSet& ds, const QList<std::tuple<int, QString, double>>& rows) {
+    ds.openLocal(
+        {{"ID", FieldKind::Integer}, {"NOME", FieldKind::Text}, {"VALOR", FieldKind::Float}});
     for (const auto& [id, nome, valor] : rows) {
         ds.append();
         ds.fieldByName("ID").setValue(id);
@@ -62,16 +61,14 @@ void TestDataSet::fill(TDataSet& ds, const QList<std::tuple<int, QString, double
     ds.first();
 }
 
-QStringList TestDataSet::names(TDataSet& ds)
-{
+QStringList TestDataSet::names(TDataSet& ds) {
     QStringList out;
     for (int r = 0; r < ds.recordCount(); ++r)
         out << ds.valueAt(r, ds.fieldByName("NOME").index()).toString();
     return out;
 }
 
-void TestDataSet::navigation()
-{
+void TestDataSet::navigation() {
     TDataSet ds;
     fill(ds, {{1, "A", 1}, {2, "B", 2}, {3, "C", 3}});
     QVERIFY(ds.bof());
@@ -103,8 +100,7 @@ void TestDataSet::navigation()
     QVERIFY_THROWS_EXCEPTION(EDataSetError, closed.next());
 }
 
-void TestDataSet::insertPlacesRowBeforeCurrentAppendAtEnd()
-{
+void TestDataSet::insertPlacesRowBeforeCurrentAppendAtEnd() {
     TDataSet ds;
     fill(ds, {{1, "A", 1}, {2, "B", 2}});
     ds.next();
@@ -120,8 +116,7 @@ void TestDataSet::insertPlacesRowBeforeCurrentAppendAtEnd()
     QCOMPARE(ds.recNo(), 3);
 }
 
-void TestDataSet::cancelDropsInsertAndRestoresEdit()
-{
+void TestDataSet::cancelDropsInsertAndRestoresEdit() {
     TDataSet ds;
     fill(ds, {{1, "A", 1}, {2, "B", 2}});
     ds.insert();
@@ -139,8 +134,7 @@ void TestDataSet::cancelDropsInsertAndRestoresEdit()
     QVERIFY(!ds.updatesPending());
 }
 
-void TestDataSet::writingNeedsEditState()
-{
+void TestDataSet::writingNeedsEditState() {
     TDataSet ds;
     fill(ds, {{1, "A", 1}});
     QVERIFY_THROWS_EXCEPTION(EDataSetError, ds.fieldByName("NOME").setValue("x"));
@@ -150,8 +144,7 @@ void TestDataSet::writingNeedsEditState()
     QVERIFY_THROWS_EXCEPTION(EDataSetError, ds.post());
 }
 
-void TestDataSet::editOnEmptyDataSetInserts()
-{
+void TestDataSet::editOnEmptyDataSetInserts() {
     TDataSet ds;
     fill(ds, {});
     ds.edit();
@@ -159,8 +152,7 @@ void TestDataSet::editOnEmptyDataSetInserts()
     QCOMPARE(ds.recordCount(), 1);
 }
 
-void TestDataSet::leavingRowPostsChangesAndDropsUntouchedInsert()
-{
+void TestDataSet::leavingRowPostsChangesAndDropsUntouchedInsert() {
     TDataSet ds;
     fill(ds, {{1, "A", 1}, {2, "B", 2}});
     ds.edit();
@@ -176,8 +168,7 @@ void TestDataSet::leavingRowPostsChangesAndDropsUntouchedInsert()
     QCOMPARE(ds.state(), DataSetState::Browse);
 }
 
-void TestDataSet::failedDefaultsAbandonNewRow()
-{
+void TestDataSet::failedDefaultsAbandonNewRow() {
     TDataSet ds;
     fill(ds, {{1, "A", 1}});
     ds.AfterInsert = [](TDataSet& d) {
@@ -191,8 +182,7 @@ void TestDataSet::failedDefaultsAbandonNewRow()
     QVERIFY(!ds.updatesPending());
 }
 
-void TestDataSet::failedBeforePostKeepsEdit()
-{
+void TestDataSet::failedBeforePostKeepsEdit() {
     TDataSet ds;
     fill(ds, {{1, "A", 1}});
     ds.BeforePost = [](TDataSet& d) {
@@ -209,8 +199,7 @@ void TestDataSet::failedBeforePostKeepsEdit()
     QCOMPARE(ds.fieldByName("VALOR").asFloat(), 5.0);
 }
 
-void TestDataSet::postInsideAfterPostMayReopen()
-{
+void TestDataSet::postInsideAfterPostMayReopen() {
     // A screen may re-read the data set from its AfterPost (a selection dialog
     // writes its rows and reloads the list); the post must not touch the
     // rows afterwards.
@@ -229,8 +218,7 @@ void TestDataSet::postInsideAfterPostMayReopen()
     QVERIFY(!ds.updatesPending());
 }
 
-void TestDataSet::eventOrder()
-{
+void TestDataSet::eventOrder() {
     TDataSet ds;
     fill(ds, {{1, "A", 1}, {2, "B", 2}});
     QStringList log;
@@ -252,21 +240,20 @@ void TestDataSet::eventOrder()
     ds.append();
     ds.fieldByName("NOME").setValue("C");
     ds.post();
-    QCOMPARE(log, (QStringList{"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert", "AfterScroll",
-                               "BeforePost", "AfterPost"}));
+    QCOMPARE(log, (QStringList{"BeforeInsert", "BeforeScroll", "OnNewRecord", "AfterInsert",
+                               "AfterScroll", "BeforePost", "AfterPost"}));
     log.clear();
     ds.edit();
     ds.cancel();
     ds.remove();
-    QCOMPARE(log, (QStringList{"BeforeEdit", "AfterEdit", "BeforeCancel", "AfterCancel", "BeforeDelete",
-                               "BeforeScroll", "AfterDelete", "AfterScroll"}));
+    QCOMPARE(log, (QStringList{"BeforeEdit", "AfterEdit", "BeforeCancel", "AfterCancel",
+                               "BeforeDelete", "BeforeScroll", "AfterDelete", "AfterScroll"}));
     log.clear();
     ds.first();
     QCOMPARE(log, (QStringList{"BeforeScroll", "AfterScroll"}));
 }
 
-void TestDataSet::oldValuesAndUpdateStatus()
-{
+void TestDataSet::oldValuesAndUpdateStatus() {
     TDataSet ds;
     fill(ds, {{1, "A", 1}});
     QCOMPARE(ds.updateStatus(), UpdateStatus::Unmodified);
@@ -297,8 +284,7 @@ void TestDataSet::oldValuesAndUpdateStatus()
     QVERIFY(!ds.updatesPending());
 }
 
-void TestDataSet::cancelUpdatesRestoresRowsInOrder()
-{
+void TestDataSet::cancelUpdatesRestoresRowsInOrder() {
     TDataSet ds;
     fill(ds, {{1, "A", 1}, {2, "B", 2}, {3, "C", 3}, {4, "D", 4}});
     ds.setRecNo(1);
@@ -322,8 +308,7 @@ void TestDataSet::cancelUpdatesRestoresRowsInOrder()
     QCOMPARE(ds.state(), DataSetState::Browse);
 }
 
-void TestDataSet::commitUpdatesMakesChangesTheBase()
-{
+void TestDataSet::commitUpdatesMakesChangesTheBase() {
     TDataSet ds;
     fill(ds, {{1, "A", 1}, {2, "B", 2}});
     ds.insert();
@@ -337,8 +322,7 @@ void TestDataSet::commitUpdatesMakesChangesTheBase()
     QCOMPARE(names(ds), (QStringList{"X", "A", "B"}));
 }
 
-void TestDataSet::deletedInsertLeavesNothingPending()
-{
+void TestDataSet::deletedInsertLeavesNothingPending() {
     TDataSet ds;
     fill(ds, {{1, "A", 1}});
     ds.append();
@@ -349,33 +333,39 @@ void TestDataSet::deletedInsertLeavesNothingPending()
     QCOMPARE(names(ds), QStringList{"A"});
 }
 
-void TestDataSet::conversions_data()
-{
+void TestDataSet::conversions_data() {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QVariant>("input");
     QTest::addColumn<QVariant>("stored");
 
-    QTest::newRow("float from local text") << int(FieldKind::Float) << QVariant("1.234,5") << QVariant(1234.5);
-    QTest::newRow("float from point text") << int(FieldKind::Float) << QVariant("12.5") << QVariant(12.5);
+    QTest::newRow("float from local text")
+        << int(FieldKind::Float) << QVariant("1.234,5") << QVariant(1234.5);
+    QTest::newRow("float from point text")
+        << int(FieldKind::Float) << QVariant("12.5") << QVariant(12.5);
     QTest::newRow("float from int") << int(FieldKind::Float) << QVariant(3) << QVariant(3.0);
     QTest::newRow("empty text is null") << int(FieldKind::Float) << QVariant("") << QVariant();
-    QTest::newRow("empty text on text field is null") << int(FieldKind::Text) << QVariant("") << QVariant();
-    QTest::newRow("text keeps blanks") << int(FieldKind::Text) << QVariant(" a ") << QVariant(" a ");
-    QTest::newRow("integer from text") << int(FieldKind::Integer) << QVariant("42") << QVariant(qint64(42));
-    QTest::newRow("date from text") << int(FieldKind::Date) << QVariant("31/12/2025")
-                                    << QVariant(QDate(2025, 12, 31));
+    QTest::newRow("empty text on text field is null")
+        << int(FieldKind::Text) << QVariant("") << QVariant();
+    QTest::newRow("text keeps blanks")
+        << int(FieldKind::Text) << QVariant(" a ") << QVariant(" a ");
+    QTest::newRow("integer from text")
+        << int(FieldKind::Integer) << QVariant("42") << QVariant(qint64(42));
+    QTest::newRow("date from text")
+        << int(FieldKind::Date) << QVariant("31/12/2025") << QVariant(QDate(2025, 12, 31));
     QTest::newRow("date-time from date text")
-        << int(FieldKind::DateTime) << QVariant("01/02/2025") << QVariant(QDateTime(QDate(2025, 2, 1), QTime(0, 0)));
+        << int(FieldKind::DateTime) << QVariant("01/02/2025")
+        << QVariant(QDateTime(QDate(2025, 2, 1), QTime(0, 0)));
     QTest::newRow("date-time from date") << int(FieldKind::DateTime) << QVariant(QDate(2025, 2, 1))
                                          << QVariant(QDateTime(QDate(2025, 2, 1), QTime(0, 0)));
     QTest::newRow("boolean from S") << int(FieldKind::Boolean) << QVariant("S") << QVariant(true);
     QTest::newRow("not a number") << int(FieldKind::Float) << QVariant("12a") << QVariant("error");
-    QTest::newRow("not a date") << int(FieldKind::Date) << QVariant("31/02/2025") << QVariant("error");
-    QTest::newRow("not a date-time") << int(FieldKind::DateTime) << QVariant("xx") << QVariant("error");
+    QTest::newRow("not a date") << int(FieldKind::Date) << QVariant("31/02/2025")
+                                << QVariant("error");
+    QTest::newRow("not a date-time")
+        << int(FieldKind::DateTime) << QVariant("xx") << QVariant("error");
 }
 
-void TestDataSet::conversions()
-{
+void TestDataSet::conversions() {
     QFETCH(int, kind);
     QFETCH(QVariant, input);
     QFETCH(QVariant, stored);
@@ -395,8 +385,7 @@ void TestDataSet::conversions()
     QCOMPARE(f.value(), stored);
 }
 
-void TestDataSet::displayFormat()
-{
+void TestDataSet::displayFormat() {
     TDataSet ds;
     fill(ds, {{1, "A", 1234567.5}, {2, "B", -0.5}});
     TField& valor = ds.fieldByName("VALOR");
@@ -412,8 +401,7 @@ void TestDataSet::displayFormat()
     QCOMPARE(valor.displayText(), QString());
 }
 
-void TestDataSet::locate()
-{
+void TestDataSet::locate() {
     TDataSet ds;
     fill(ds, {{1, "A", 1.5}, {20, "B", 2}, {300, "C", 3}});
     QVERIFY(ds.locate("ID", 20.0));
@@ -427,8 +415,7 @@ void TestDataSet::locate()
     QVERIFY(!ds.locate("NOME", QVariant()));
 }
 
-void TestDataSet::sqlChangeKeepsParametersByName()
-{
+void TestDataSet::sqlChangeKeepsParametersByName() {
     TDataSet ds;
     ds.setSql(QStringList{"select * from t", "where a = :A and b = :B"});
     QCOMPARE(ds.paramNames(), (QStringList{"A", "B"}));
@@ -444,8 +431,7 @@ void TestDataSet::sqlChangeKeepsParametersByName()
     QCOMPARE(ds.sql(), (QStringList{"select * from t", "where a = :a and c = :C"}));
 }
 
-void TestDataSet::modelFollowsChanges()
-{
+void TestDataSet::modelFollowsChanges() {
     TDataSet ds;
     TDataSetModel* model = ds.model();
     QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -473,7 +459,8 @@ void TestDataSet::modelFollowsChanges()
     // A grid's own column choice, with captions, survives close and open.
     TDataSetModel own(&ds);
     own.setColumns({"VALOR", "NOME"}, {"Valor"});
-    QAbstractItemModelTester ownTester(&own, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester ownTester(&own,
+                                       QAbstractItemModelTester::FailureReportingMode::QtTest);
     QCOMPARE(own.headerData(0, Qt::Horizontal).toString(), QString("Valor"));
     QCOMPARE(own.headerData(1, Qt::Horizontal).toString(), QString("NOME"));
     QCOMPARE(own.index(1, 0).data(TDataSetModel::RawValueRole), QVariant(2.0));
@@ -485,11 +472,11 @@ void TestDataSet::modelFollowsChanges()
     QCOMPARE(own.index(0, 1).data().toString(), QString("Q"));
 }
 
-void TestDataSet::disabledControlsRefreshOnce()
-{
+void TestDataSet::disabledControlsRefreshOnce() {
     TDataSet ds;
     fill(ds, {{1, "A", 1}, {2, "B", 2}, {3, "C", 3}});
-    QAbstractItemModelTester tester(ds.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester tester(ds.model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     QSignalSpy rowChanged(&ds, &TDataSet::rowChanged);
     QSignalSpy current(&ds, &TDataSet::currentRowChanged);
     {
@@ -509,8 +496,7 @@ void TestDataSet::disabledControlsRefreshOnce()
     QCOMPARE(ds.model()->rowCount(), 3);
 }
 
-void TestDataSet::recordWritersRunBeforePost()
-{
+void TestDataSet::recordWritersRunBeforePost() {
     TDataSet ds;
     fill(ds, {{1, "A", 1}});
     QObject control;
@@ -535,8 +521,7 @@ void TestDataSet::recordWritersRunBeforePost()
     ds.post();
 }
 
-void TestDataSet::registroAlterado_data()
-{
+void TestDataSet::registroAlterado_data() {
     QTest::addColumn<QString>("scenario");
     QTest::addColumn<bool>("changed");
 
@@ -553,8 +538,7 @@ void TestDataSet::registroAlterado_data()
     QTest::newRow("large object written") << "blob" << true;
 }
 
-void TestDataSet::registroAlterado()
-{
+void TestDataSet::registroAlterado() {
     QFETCH(QString, scenario);
     QFETCH(bool, changed);
     TDataSet ds;
@@ -562,7 +546,8 @@ void TestDataSet::registroAlterado()
     if (scenario == "none") {
         query = nullptr;
     } else if (scenario != "closed") {
-        ds.openLocal({{"NOME", FieldKind::Text}, {"VALOR", FieldKind::Float}, {"FOTO", FieldKind::Blob}});
+        ds.openLocal(
+            {{"NOME", FieldKind::Text}, {"VALOR", FieldKind::Float}, {"FOTO", FieldKind::Blob}});
         if (scenario != "empty") {
             ds.append();
             ds.fieldByName("NOME").setValue("A");

@@ -36,14 +36,12 @@ private:
     std::unique_ptr<ModuleSession> m_session;
 };
 
-void TestDataSetDb::initTestCase()
-{
+void TestDataSetDb::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     m_session = std::make_unique<ModuleSession>();
 }
 
-void TestDataSetDb::init()
-{
+void TestDataSetDb::init() {
     m_session->db().exec(R"(
         drop table if exists t_item;
         create table t_item (id numeric(15) primary key, nome varchar(40) not null,
@@ -53,29 +51,26 @@ void TestDataSetDb::init()
                                   (3, 'O''Hara', 3, null, 'S', null);)");
 }
 
-void TestDataSetDb::cleanup()
-{
+void TestDataSetDb::cleanup() {
     if (DbTransaction::inTransaction(db()))
         DbTransaction::rollback(db());
 }
 
-void TestDataSetDb::openItems(TDataSet& ds)
-{
+void TestDataSetDb::openItems(TDataSet& ds) {
     ds.setSql(QStringList{"SELECT 0 SEL, I.*", "FROM T_ITEM I", "ORDER BY ID"});
-    ds.setUpdateObject({{"INSERT INTO T_ITEM (ID, NOME, VALOR, DATA) VALUES (:ID, :NOME, :VALOR, :DATA)"},
-                        {"UPDATE T_ITEM SET ID = :ID, NOME = :NOME, VALOR = :VALOR, DATA = :DATA",
-                         "WHERE ID = :OLD_ID"},
-                        {"DELETE FROM T_ITEM WHERE ID = :OLD_ID"}});
+    ds.setUpdateObject(
+        {{"INSERT INTO T_ITEM (ID, NOME, VALOR, DATA) VALUES (:ID, :NOME, :VALOR, :DATA)"},
+         {"UPDATE T_ITEM SET ID = :ID, NOME = :NOME, VALOR = :VALOR, DATA = :DATA",
+          "WHERE ID = :OLD_ID"},
+         {"DELETE FROM T_ITEM WHERE ID = :OLD_ID"}});
     ds.open();
 }
 
-void TestDataSetDb::openBindsEveryParameter()
-{
+void TestDataSetDb::openBindsEveryParameter() {
     TDataSet ds;
-    ds.setSql(QStringList{"SELECT ID, ':NOT_A_PARAM' TXT /* :NOR_THIS? */",
-                          "FROM T_ITEM -- nor :THIS ?",
-                          "WHERE (NOME = :NOME OR :NOME2::text IS NULL) AND ID > :MINIMO::numeric",
-                          "ORDER BY ID"});
+    ds.setSql(QStringList{
+        "SELECT ID, ':NOT_A_PARAM' TXT /* :NOR_THIS? */", "FROM T_ITEM -- nor :THIS ?",
+        "WHERE (NOME = :NOME OR :NOME2::text IS NULL) AND ID > :MINIMO::numeric", "ORDER BY ID"});
     QCOMPARE(ds.paramNames(), (QStringList{"NOME", "NOME2", "MINIMO"}));
     // Parameters never set are bound as null.
     ds.setParam("MINIMO", 1.0);
@@ -92,11 +87,11 @@ void TestDataSetDb::openBindsEveryParameter()
     QCOMPARE(ds.fieldByName("ID").asInteger(), 3);
 }
 
-void TestDataSetDb::typedTextNeverChangesTheStatement()
-{
+void TestDataSetDb::typedTextNeverChangesTheStatement() {
     TDataSet ds;
     ds.setSql("SELECT * FROM T_ITEM WHERE NOME = :NOME");
-    for (const QString& typed : {QString("x' OR '1'='1"), QString("'; DELETE FROM T_ITEM; --"), QString("%")}) {
+    for (const QString& typed :
+         {QString("x' OR '1'='1"), QString("'; DELETE FROM T_ITEM; --"), QString("%")}) {
         ds.setParam("NOME", typed);
         ds.open();
         QVERIFY2(ds.isEmpty(), qPrintable(typed));
@@ -105,8 +100,7 @@ void TestDataSetDb::typedTextNeverChangesTheStatement()
     QCOMPARE(scalar("select count(*) from t_item").toInt(), 3);
 }
 
-void TestDataSetDb::fetchedFieldKinds()
-{
+void TestDataSetDb::fetchedFieldKinds() {
     TDataSet ds;
     openItems(ds);
     QCOMPARE(ds.fieldNames(), (QStringList{"sel", "id", "nome", "valor", "data", "ativo", "foto"}));
@@ -122,8 +116,7 @@ void TestDataSetDb::fetchedFieldKinds()
     QCOMPARE(ds.fieldByName("DATA").displayText(), QString());
 }
 
-void TestDataSetDb::badStatementLeavesDataSetClosed()
-{
+void TestDataSetDb::badStatementLeavesDataSetClosed() {
     TDataSet ds;
     bool opened = false;
     ds.AfterOpen = [&opened](TDataSet&) { opened = true; };
@@ -138,8 +131,7 @@ void TestDataSetDb::badStatementLeavesDataSetClosed()
     QVERIFY(!opened);
 }
 
-void TestDataSetDb::dateTimesAreWallClock()
-{
+void TestDataSetDb::dateTimesAreWallClock() {
     // The session's time zone must not shift dates the user typed.
     QSqlQuery(db()).exec("SET TIME ZONE 'Asia/Tokyo'");
     TDataSet ds;
@@ -150,11 +142,11 @@ void TestDataSetDb::dateTimesAreWallClock()
     ds.post();
     ds.applyUpdates();
     QSqlQuery(db()).exec("SET TIME ZONE DEFAULT");
-    QCOMPARE(scalar("select data::text from t_item where id = 1").toString(), QString("2025-03-04 08:30:00"));
+    QCOMPARE(scalar("select data::text from t_item where id = 1").toString(),
+             QString("2025-03-04 08:30:00"));
 }
 
-void TestDataSetDb::applyUpdatesWritesInsertModifyDelete()
-{
+void TestDataSetDb::applyUpdatesWritesInsertModifyDelete() {
     TDataSet ds;
     openItems(ds);
     QVERIFY(ds.locate("ID", 2));
@@ -176,7 +168,8 @@ void TestDataSetDb::applyUpdatesWritesInsertModifyDelete()
     ds.commitUpdates();
 
     QVERIFY(!ds.updatesPending());
-    QCOMPARE(scalar("select string_agg(id || ':' || nome || ':' || coalesce(valor::text, '-'), ',' order by id) "
+    QCOMPARE(scalar("select string_agg(id || ':' || nome || ':' || coalesce(valor::text, '-'), ',' "
+                    "order by id) "
                     "from t_item")
                  .toString(),
              QString("3:O'Hara:3.00,4:D'Ávila:1234.56,10:Ana Maria:10.50"));
@@ -184,8 +177,7 @@ void TestDataSetDb::applyUpdatesWritesInsertModifyDelete()
     QCOMPARE(ds.fieldByName("ID").oldValue().toDouble(), 10.0);
 }
 
-void TestDataSetDb::failedApplyKeepsCacheAndDatabase()
-{
+void TestDataSetDb::failedApplyKeepsCacheAndDatabase() {
     TDataSet ds;
     openItems(ds);
     ds.edit();
@@ -214,8 +206,7 @@ void TestDataSetDb::failedApplyKeepsCacheAndDatabase()
     QCOMPARE(ds.fieldByName("NOME").asString(), QString("Ana"));
 }
 
-void TestDataSetDb::rowChangedByOtherUserIsReported()
-{
+void TestDataSetDb::rowChangedByOtherUserIsReported() {
     TDataSet ds;
     openItems(ds);
     ds.edit();
@@ -227,12 +218,12 @@ void TestDataSetDb::rowChangedByOtherUserIsReported()
         ds.applyUpdates();
         QFAIL("a modify that finds no row must fail");
     } catch (const EDatabaseError& e) {
-        QCOMPARE(QString::fromUtf8(e.what()), QString("O registro foi alterado ou excluído por outro usuário."));
+        QCOMPARE(QString::fromUtf8(e.what()),
+                 QString("O registro foi alterado ou excluído por outro usuário."));
     }
 }
 
-void TestDataSetDb::selectionMarkIsNotWritten()
-{
+void TestDataSetDb::selectionMarkIsNotWritten() {
     TDataSet ds;
     openItems(ds);
     ds.edit();
@@ -253,8 +244,7 @@ void TestDataSetDb::selectionMarkIsNotWritten()
     QCOMPARE(scalar("select nome from t_item where id = 2").toString(), QString("Bia"));
 }
 
-void TestDataSetDb::unknownUpdateParameterIsReported()
-{
+void TestDataSetDb::unknownUpdateParameterIsReported() {
     TDataSet ds;
     openItems(ds);
     ds.setUpdateObject({{}, {"UPDATE T_ITEM SET NOME = :NO_SUCH_FIELD WHERE ID = :OLD_ID"}, {}});
@@ -263,12 +253,12 @@ void TestDataSetDb::unknownUpdateParameterIsReported()
     ds.post();
     // The statement names no changed field: the row is skipped before binding.
     ds.applyUpdates();
-    ds.setUpdateObject({{}, {"UPDATE T_ITEM SET NOME = :NOME, VALOR = :NO_SUCH_FIELD WHERE ID = :OLD_ID"}, {}});
+    ds.setUpdateObject(
+        {{}, {"UPDATE T_ITEM SET NOME = :NOME, VALOR = :NO_SUCH_FIELD WHERE ID = :OLD_ID"}, {}});
     QVERIFY_THROWS_EXCEPTION(EDataSetError, ds.applyUpdates());
 }
 
-void TestDataSetDb::transactionStateFollowsTheSession()
-{
+void TestDataSetDb::transactionStateFollowsTheSession() {
     QVERIFY(!DbTransaction::inTransaction(db()));
     DbTransaction::start(db());
     QVERIFY(DbTransaction::inTransaction(db()));
@@ -290,8 +280,7 @@ void TestDataSetDb::transactionStateFollowsTheSession()
     QVERIFY(!DbTransaction::inTransaction(db()));
 }
 
-void TestDataSetDb::messagesFollowTheLanguage()
-{
+void TestDataSetDb::messagesFollowTheLanguage() {
     TDataSet ds;
     ds.setObjectName("MainTable");
     ds.openLocal({{"NOME", FieldKind::Text}});

@@ -39,14 +39,12 @@ private:
     QStringList m_errors;
 };
 
-void TestDbControls::initTestCase()
-{
+void TestDbControls::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     setErrorHandler([this](QObject*, const QString& message) { m_errors << message; });
 }
 
-void TestDbControls::init()
-{
+void TestDbControls::init() {
     m_errors.clear();
     m_window = new QWidget;
     new QVBoxLayout(m_window);
@@ -73,13 +71,11 @@ void TestDbControls::init()
     m_ds->fieldByName("VALOR").setDisplayFormat("##,###,##0.00");
 }
 
-void TestDbControls::cleanup()
-{
+void TestDbControls::cleanup() {
     delete m_window;
 }
 
-void TestDbControls::focusOn(QWidget* w)
-{
+void TestDbControls::focusOn(QWidget* w) {
     if (!m_window->isVisible()) {
         m_window->show();
         QApplication::setActiveWindow(m_window);
@@ -89,8 +85,7 @@ void TestDbControls::focusOn(QWidget* w)
     QVERIFY(w->hasFocus());
 }
 
-void TestDbControls::editShowsFieldAndWritesOnExit()
-{
+void TestDbControls::editShowsFieldAndWritesOnExit() {
     auto* edit = new TDBEdit(m_window);
     m_window->layout()->addWidget(edit);
     edit->setDataField(m_ds, "VALOR");
@@ -110,11 +105,16 @@ void TestDbControls::editShowsFieldAndWritesOnExit()
     QCOMPARE(m_ds->fieldByName("VALOR").asFloat(), 99.9);
     QCOMPARE(seenByExit, QString("99,9"));
     QCOMPARE(edit->text(), QString("99,90"));
+
+    QList<int> keys;
+    edit->OnKeyDown = [&](QObject*, QKeyEvent* event) { keys << event->key(); };
+    focusOn(edit);
+    QTest::keyClick(edit, Qt::Key_F3);
+    QCOMPARE(keys, QList<int>{Qt::Key_F3});
     QVERIFY(m_errors.isEmpty());
 }
 
-void TestDbControls::editKeepsTypingThatStartsAnInsert()
-{
+void TestDbControls::editKeepsTypingThatStartsAnInsert() {
     TDataSet empty;
     empty.openLocal({{"NOME", FieldKind::Text}});
     auto* edit = new TDBEdit(m_window);
@@ -128,8 +128,7 @@ void TestDbControls::editKeepsTypingThatStartsAnInsert()
     QCOMPARE(empty.fieldByName("NOME").asString(), QString("Ze"));
 }
 
-void TestDbControls::editTextRefusedByFieldKeepsFocus()
-{
+void TestDbControls::editTextRefusedByFieldKeepsFocus() {
     auto* edit = new TDBEdit(m_window);
     m_window->layout()->addWidget(edit);
     edit->setDataField(m_ds, "VALOR");
@@ -149,8 +148,7 @@ void TestDbControls::editTextRefusedByFieldKeepsFocus()
     QCOMPARE(m_ds->state(), DataSetState::Edit);
 }
 
-void TestDbControls::pendingTextIsWrittenBeforePost()
-{
+void TestDbControls::pendingTextIsWrittenBeforePost() {
     auto* edit = new TDBEdit(m_window);
     m_window->layout()->addWidget(edit);
     edit->setDataField(m_ds, "NOME");
@@ -163,8 +161,7 @@ void TestDbControls::pendingTextIsWrittenBeforePost()
     QCOMPARE(m_ds->updateStatus(), UpdateStatus::Modified);
 }
 
-void TestDbControls::controlsFollowRowMovesAndCancel()
-{
+void TestDbControls::controlsFollowRowMovesAndCancel() {
     auto* edit = new TDBEdit(m_window);
     auto* other = new TDBEdit(m_window);
     m_window->layout()->addWidget(edit);
@@ -187,8 +184,7 @@ void TestDbControls::controlsFollowRowMovesAndCancel()
     QCOMPARE(edit->text(), QString());
 }
 
-void TestDbControls::closedDataSetRefusesTyping()
-{
+void TestDbControls::closedDataSetRefusesTyping() {
     auto* edit = new TDBEdit(m_window);
     m_window->layout()->addWidget(edit);
     edit->setDataField(m_ds, "NOME");
@@ -199,8 +195,7 @@ void TestDbControls::closedDataSetRefusesTyping()
     QVERIFY(m_errors.isEmpty());
 }
 
-void TestDbControls::checkBoxWritesAtOnce()
-{
+void TestDbControls::checkBoxWritesAtOnce() {
     auto* box = new TDBCheckBox(m_window);
     m_window->layout()->addWidget(box);
     box->setDataField(m_ds, "ATIVO");
@@ -216,8 +211,7 @@ void TestDbControls::checkBoxWritesAtOnce()
     QCOMPARE(m_ds->fieldByName("ATIVO").asString(), QString("1"));
 }
 
-void TestDbControls::dateEditBoundAndUnbound()
-{
+void TestDbControls::dateEditBoundAndUnbound() {
     auto* unbound = new TDBDateEdit(m_window);
     m_window->layout()->addWidget(unbound);
     QVERIFY(unbound->isEmpty());
@@ -252,8 +246,7 @@ void TestDbControls::dateEditBoundAndUnbound()
     QVERIFY(m_ds->fieldByName("DATA").isNull());
 }
 
-void TestDbControls::memoWritesOnExit()
-{
+void TestDbControls::memoWritesOnExit() {
     auto* memo = new TDBMemo(m_window);
     m_window->layout()->addWidget(memo);
     memo->setDataField(m_ds, "OBS");
@@ -267,8 +260,7 @@ void TestDbControls::memoWritesOnExit()
     QCOMPARE(m_ds->fieldByName("OBS").asString(), QString("linha 1\nlinha 2"));
 }
 
-void TestDbControls::comboWritesChoiceAtOnce()
-{
+void TestDbControls::comboWritesChoiceAtOnce() {
     auto* combo = new TDBComboBox(m_window);
     m_window->layout()->addWidget(combo);
     combo->addItems({"E", "OU"});
@@ -282,11 +274,11 @@ void TestDbControls::comboWritesChoiceAtOnce()
     QCOMPARE(combo->currentIndex(), -1);
 }
 
-void TestDbControls::lookupComboMovesListAndWritesKey()
-{
+void TestDbControls::lookupComboMovesListAndWritesKey() {
     TDataSet empresas;
     empresas.openLocal({{"CODIGO_EMPRESA", FieldKind::Float}, {"RAZAO_SOCIAL", FieldKind::Text}});
-    for (const auto& [codigo, nome] : {std::pair{1.0, "(01) Matriz"}, std::pair{2.0, "(02) Filial"}}) {
+    for (const auto& [codigo, nome] :
+         {std::pair{1.0, "(01) Matriz"}, std::pair{2.0, "(02) Filial"}}) {
         empresas.append();
         empresas.fieldByName("CODIGO_EMPRESA").setValue(codigo);
         empresas.fieldByName("RAZAO_SOCIAL").setValue(nome);

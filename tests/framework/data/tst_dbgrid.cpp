@@ -30,14 +30,12 @@ private:
     QStringList m_errors;
 };
 
-void TestDbGrid::initTestCase()
-{
+void TestDbGrid::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     setErrorHandler([this](QObject*, const QString& message) { m_errors << message; });
 }
 
-void TestDbGrid::init()
-{
+void TestDbGrid::init() {
     m_errors.clear();
     m_ds = new TDataSet;
     m_ds->openLocal({{"SEL", FieldKind::Integer},
@@ -45,8 +43,9 @@ void TestDbGrid::init()
                      {"NOME", FieldKind::Text},
                      {"SITUACAO", FieldKind::Text},
                      {"VALOR", FieldKind::Float}});
-    const QList<std::tuple<int, QString, QString, double>> rows{
-        {10, "Ana", "Aberta", 1000.5}, {20, "Bia", "Fechada", 234.0}, {30, "Caio", "Cancelada", 0.25}};
+    const QList<std::tuple<int, QString, QString, double>> rows{{10, "Ana", "Aberta", 1000.5},
+                                                                {20, "Bia", "Fechada", 234.0},
+                                                                {30, "Caio", "Cancelada", 0.25}};
     for (const auto& [id, nome, situacao, valor] : rows) {
         m_ds->append();
         m_ds->fieldByName("SEL").setValue(0);
@@ -81,19 +80,16 @@ void TestDbGrid::init()
     QVERIFY(QTest::qWaitForWindowExposed(m_grid));
 }
 
-void TestDbGrid::cleanup()
-{
+void TestDbGrid::cleanup() {
     delete m_grid;
     delete m_ds;
 }
 
-QPoint TestDbGrid::cellCenter(int row, int column)
-{
+QPoint TestDbGrid::cellCenter(int row, int column) {
     return m_grid->visualRect(m_grid->model()->index(row, column)).center();
 }
 
-void TestDbGrid::columnsCaptionsWidths()
-{
+void TestDbGrid::columnsCaptionsWidths() {
     QAbstractItemModel* model = m_grid->model();
     QCOMPARE(model->columnCount(), 6);
     QCOMPARE(model->rowCount(), 3);
@@ -103,18 +99,23 @@ void TestDbGrid::columnsCaptionsWidths()
     QVERIFY(m_grid->isColumnHidden(5));
     QCOMPARE(m_grid->findColumn("GridHiddenID"), 5);
     QCOMPARE(m_grid->fieldNameAt(2), QString("NOME"));
+    // Retranslating a caption keeps the grid where it was.
+    m_ds->setRecNo(2);
+    m_grid->setColumnCaption(2, "Payer");
+    QCOMPARE(model->headerData(2, Qt::Horizontal).toString(), QString("Payer"));
+    QCOMPARE(m_grid->currentIndex().row(), 2);
     QCOMPARE(m_grid->displayText(1, 5), QString("20"));
     QCOMPARE(m_grid->displayText(0, 0), QString("0"));
     // Widths and hidden columns survive re-reading the data set.
     m_ds->close();
     QCOMPARE(model->rowCount(), 0);
-    m_ds->openLocal({{"SEL", FieldKind::Integer}, {"ID", FieldKind::Float}, {"NOME", FieldKind::Text}});
+    m_ds->openLocal(
+        {{"SEL", FieldKind::Integer}, {"ID", FieldKind::Float}, {"NOME", FieldKind::Text}});
     QCOMPARE(m_grid->columnWidth(2), 200);
     QVERIFY(m_grid->isColumnHidden(5));
 }
 
-void TestDbGrid::currentRowFollowsBothWays()
-{
+void TestDbGrid::currentRowFollowsBothWays() {
     m_ds->setRecNo(2);
     QCOMPARE(m_grid->currentIndex().row(), 2);
     QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, cellCenter(1, 2));
@@ -132,8 +133,7 @@ void TestDbGrid::currentRowFollowsBothWays()
     QCOMPARE(m_grid->currentIndex().row(), 1);
 }
 
-void TestDbGrid::checkBoxPostsAtOnce()
-{
+void TestDbGrid::checkBoxPostsAtOnce() {
     QTest::mouseClick(m_grid->viewport(), Qt::LeftButton, {}, cellCenter(1, 0));
     QCOMPARE(m_ds->recNo(), 1);
     QCOMPARE(m_ds->state(), DataSetState::Browse);
@@ -149,8 +149,7 @@ void TestDbGrid::checkBoxPostsAtOnce()
     QCOMPARE(m_ds->valueAt(2, 0).toInt(), 0);
 }
 
-void TestDbGrid::customColoursReachThePaint()
-{
+void TestDbGrid::customColoursReachThePaint() {
     m_grid->setGridStyle(TGridStyle::windowsStandard());
     int selectedCalls = 0;
     m_grid->OnCustomDrawCell = [&](const TGridCell& cell, TGridCellStyle& style) {
@@ -158,7 +157,8 @@ void TestDbGrid::customColoursReachThePaint()
             ++selectedCalls;
             return;
         }
-        const QString situacao = m_ds->valueAt(cell.row, m_ds->fieldByName("SITUACAO").index()).toString();
+        const QString situacao =
+            m_ds->valueAt(cell.row, m_ds->fieldByName("SITUACAO").index()).toString();
         if (situacao == "Cancelada") {
             style.textColor = Qt::red;
             style.background = QColor(0, 200, 0);
@@ -175,22 +175,23 @@ void TestDbGrid::customColoursReachThePaint()
     QVERIFY(selectedCalls > 0);
 }
 
-void TestDbGrid::failingColourHookIsReportedOnce()
-{
-    m_grid->OnCustomDrawCell = [](const TGridCell&, TGridCellStyle&) { throw EDataSetError("cor"); };
+void TestDbGrid::failingColourHookIsReportedOnce() {
+    m_grid->OnCustomDrawCell = [](const TGridCell&, TGridCellStyle&) {
+        throw EDataSetError("cor");
+    };
     m_grid->viewport()->grab();
     m_grid->viewport()->grab();
     QCoreApplication::processEvents();
     QCOMPARE(m_errors, QStringList{"cor"});
 }
 
-void TestDbGrid::titleClickAndSortIndicator()
-{
+void TestDbGrid::titleClickAndSortIndicator() {
     QList<int> clicked;
     m_grid->OnTitleClick = [&](TDBGrid* grid, int column) {
         clicked << column;
         const bool ascending = grid->gridColumn(column).sort == TGridColumn::Sort::Ascending;
-        grid->setColumnSort(column, ascending ? TGridColumn::Sort::Descending : TGridColumn::Sort::Ascending);
+        grid->setColumnSort(column, ascending ? TGridColumn::Sort::Descending
+                                              : TGridColumn::Sort::Ascending);
     };
     QHeaderView* header = m_grid->horizontalHeader();
     const QPoint title(header->sectionViewportPosition(2) + 10, header->height() / 2);
@@ -204,12 +205,21 @@ void TestDbGrid::titleClickAndSortIndicator()
     QCOMPARE(m_grid->gridColumn(2).sort, TGridColumn::Sort::None);
 }
 
-void TestDbGrid::footerCountsAndSums()
-{
+void TestDbGrid::footerCountsAndSums() {
     m_grid->addSummary({"NOME", TGridSummary::Kind::Count, {}});
     m_grid->addSummary({"VALOR", TGridSummary::Kind::Sum, "###,###,###,##0.00"});
     QCOMPARE(m_grid->summaryText(0), QString("3"));
     QCOMPARE(m_grid->summaryText(1), QString("1.234,75"));
+    // Header, rows and footer lie one under the other.
+    const QRect header = m_grid->horizontalHeader()->geometry();
+    const QRect rows = m_grid->viewport()->geometry();
+    const QWidget* footer = m_grid->findChild<QWidget*>("footer");
+    QVERIFY(header.height() > 0);
+    QVERIFY(m_grid->rect().contains(header));
+    QCOMPARE(rows.top(), header.bottom() + 1);
+    QVERIFY(footer && footer->isVisible());
+    QCOMPARE(footer->geometry().top(), rows.bottom() + 1);
+    QVERIFY(footer->height() > 0);
     m_ds->append();
     m_ds->fieldByName("VALOR").setValue(1000);
     m_ds->post();
@@ -231,8 +241,7 @@ void TestDbGrid::footerCountsAndSums()
     QCOMPARE(m_grid->summaryText(0), QString("0"));
 }
 
-void TestDbGrid::enterMovesToNextVisibleColumn()
-{
+void TestDbGrid::enterMovesToNextVisibleColumn() {
     m_grid->setSelectedColumn(3);
     m_grid->moveToNextColumn();
     QCOMPARE(m_grid->selectedColumn(), 4);

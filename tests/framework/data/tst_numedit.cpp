@@ -32,13 +32,11 @@ private:
     QLineEdit* m_other = nullptr;
 };
 
-void TestNumEdit::initTestCase()
-{
+void TestNumEdit::initTestCase() {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
 
-void TestNumEdit::init()
-{
+void TestNumEdit::init() {
     m_window = new QWidget;
     auto* layout = new QVBoxLayout(m_window);
     m_edit = new TNumEdit(m_window);
@@ -51,22 +49,21 @@ void TestNumEdit::init()
     m_other->setFocus();
 }
 
-void TestNumEdit::cleanup()
-{
+void TestNumEdit::cleanup() {
     delete m_window;
 }
 
-void TestNumEdit::focusEdit()
-{
+void TestNumEdit::focusEdit() {
     m_edit->setFocus(Qt::TabFocusReason);
     QVERIFY(m_edit->hasFocus());
 }
 
 // Characters are typed as they are; <BS>, <HOME>, <END>, <LEFT>, <RIGHT> are keys.
-void TestNumEdit::type(const QString& keys)
-{
-    static const QHash<QString, Qt::Key> named{{"BS", Qt::Key_Backspace}, {"HOME", Qt::Key_Home},
-                                               {"END", Qt::Key_End},      {"LEFT", Qt::Key_Left},
+void TestNumEdit::type(const QString& keys) {
+    static const QHash<QString, Qt::Key> named{{"BS", Qt::Key_Backspace},
+                                               {"HOME", Qt::Key_Home},
+                                               {"END", Qt::Key_End},
+                                               {"LEFT", Qt::Key_Left},
                                                {"RIGHT", Qt::Key_Right}};
     for (qsizetype i = 0; i < keys.size(); ++i) {
         if (keys.at(i) == u'<') {
@@ -79,8 +76,7 @@ void TestNumEdit::type(const QString& keys)
     }
 }
 
-void TestNumEdit::typing_data()
-{
+void TestNumEdit::typing_data() {
     QTest::addColumn<int>("decimals");
     QTest::addColumn<double>("initial");
     QTest::addColumn<QString>("keys");
@@ -88,30 +84,42 @@ void TestNumEdit::typing_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("beeps");
 
-    QTest::newRow("typing replaces the selected text") << 2 << 0.0 << "1234,5" << "1234,5" << 1234.5 << 0;
-    QTest::newRow("point is the decimal separator too") << 2 << 0.0 << "12.5" << "12,5" << 12.5 << 0;
-    QTest::newRow("no decimals: separator beeps") << 0 << 0.0 << "12,3" << "123" << 123.0 << 1;
-    QTest::newRow("letters beep") << 2 << 0.0 << "1a2" << "12" << 12.0 << 1;
-    QTest::newRow("minus on 15 gives -15") << 0 << 15.0 << "<END>-" << "-15" << -15.0 << 0;
-    QTest::newRow("minus twice gives 15") << 0 << 15.0 << "<END>--" << "15" << 15.0 << 0;
-    QTest::newRow("minus on zero does nothing") << 0 << 0.0 << "<END>-" << "0" << 0.0 << 0;
-    QTest::newRow("minus replaces all selected text") << 0 << 15.0 << "-7" << "-7" << -7.0 << 0;
-    QTest::newRow("minus keeps the caret by its digit") << 0 << 15.0 << "<HOME><RIGHT>-3" << "-135" << -135.0 << 0;
-    QTest::newRow("nothing in front of the minus") << 0 << -15.0 << "<HOME>5" << "-15" << -15.0 << 1;
-    QTest::newRow("second separator moves the caret after the first")
-        << 2 << 0.0 << "12,3<HOME>,4" << "12,43" << 12.43 << 0;
+    QTest::newRow("typing replaces the selected text") << 2 << 0.0 << "1234,5"
+                                                       << "1234,5" << 1234.5 << 0;
+    QTest::newRow("point is the decimal separator too") << 2 << 0.0 << "12.5"
+                                                        << "12,5" << 12.5 << 0;
+    QTest::newRow("no decimals: separator beeps") << 0 << 0.0 << "12,3"
+                                                  << "123" << 123.0 << 1;
+    QTest::newRow("letters beep") << 2 << 0.0 << "1a2"
+                                  << "12" << 12.0 << 1;
+    QTest::newRow("minus on 15 gives -15") << 0 << 15.0 << "<END>-"
+                                           << "-15" << -15.0 << 0;
+    QTest::newRow("minus twice gives 15") << 0 << 15.0 << "<END>--"
+                                          << "15" << 15.0 << 0;
+    QTest::newRow("minus on zero does nothing") << 0 << 0.0 << "<END>-"
+                                                << "0" << 0.0 << 0;
+    QTest::newRow("minus replaces all selected text") << 0 << 15.0 << "-7"
+                                                      << "-7" << -7.0 << 0;
+    QTest::newRow("minus keeps the caret by its digit") << 0 << 15.0 << "<HOME><RIGHT>-3"
+                                                        << "-135" << -135.0 << 0;
+    QTest::newRow("nothing in front of the minus") << 0 << -15.0 << "<HOME>5"
+                                                   << "-15" << -15.0 << 1;
+    QTest::newRow("second separator moves the caret after the first") << 2 << 0.0 << "12,3<HOME>,4"
+                                                                      << "12,43" << 12.43 << 0;
     QTest::newRow("separator cuts the digits it would leave behind")
-        << 2 << 0.0 << "12345<HOME><RIGHT>," << "1,23" << 1.23 << 0;
-    QTest::newRow("complete decimals: no digit at the end") << 2 << 0.0 << "1,234" << "1,23" << 1.23 << 1;
-    QTest::newRow("complete decimals: digit takes the last place")
-        << 2 << 0.0 << "1,23<LEFT>9" << "1,29" << 1.29 << 0;
-    QTest::newRow("complete decimals: backspace at the end") << 2 << 0.0 << "1,23<BS>" << "1,2" << 1.2 << 0;
-    QTest::newRow("complete decimals: backspace only deletes")
-        << 2 << 0.0 << "1,23<LEFT><BS>" << "1,3" << 1.3 << 0;
+        << 2 << 0.0 << "12345<HOME><RIGHT>,"
+        << "1,23" << 1.23 << 0;
+    QTest::newRow("complete decimals: no digit at the end") << 2 << 0.0 << "1,234"
+                                                            << "1,23" << 1.23 << 1;
+    QTest::newRow("complete decimals: digit takes the last place") << 2 << 0.0 << "1,23<LEFT>9"
+                                                                   << "1,29" << 1.29 << 0;
+    QTest::newRow("complete decimals: backspace at the end") << 2 << 0.0 << "1,23<BS>"
+                                                             << "1,2" << 1.2 << 0;
+    QTest::newRow("complete decimals: backspace only deletes") << 2 << 0.0 << "1,23<LEFT><BS>"
+                                                               << "1,3" << 1.3 << 0;
 }
 
-void TestNumEdit::typing()
-{
+void TestNumEdit::typing() {
     QFETCH(int, decimals);
     QFETCH(double, initial);
     QFETCH(QString, keys);
@@ -129,8 +137,7 @@ void TestNumEdit::typing()
     QCOMPARE(beeped.count(), beeps);
 }
 
-void TestNumEdit::formattedWithoutFocus()
-{
+void TestNumEdit::formattedWithoutFocus() {
     QCOMPARE(m_edit->Alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     QStringList entered;
     QStringList exited;
@@ -156,8 +163,7 @@ void TestNumEdit::formattedWithoutFocus()
     QCOMPARE(m_edit->Value(), -1234567.89);
 }
 
-void TestNumEdit::rangeKeepsFocus_data()
-{
+void TestNumEdit::rangeKeepsFocus_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<bool>("withHandler");
     QTest::addColumn<bool>("leaves");
@@ -167,8 +173,7 @@ void TestNumEdit::rangeKeepsFocus_data()
     QTest::newRow("outside, handler instead of the beep") << 25.0 << true << false;
 }
 
-void TestNumEdit::rangeKeepsFocus()
-{
+void TestNumEdit::rangeKeepsFocus() {
     QFETCH(double, value);
     QFETCH(bool, withHandler);
     QFETCH(bool, leaves);
@@ -193,8 +198,7 @@ void TestNumEdit::rangeKeepsFocus()
         QCOMPARE(m_edit->selectedText(), m_edit->text());
 }
 
-void TestNumEdit::clickSelectsAll()
-{
+void TestNumEdit::clickSelectsAll() {
     m_edit->setValue(42);
     QTest::mouseClick(m_edit, Qt::LeftButton, {}, QPoint(5, m_edit->height() / 2));
     QVERIFY(m_edit->hasFocus());
@@ -204,8 +208,7 @@ void TestNumEdit::clickSelectsAll()
     QVERIFY(!m_edit->hasSelectedText());
 }
 
-void TestNumEdit::clipboardKeysPass()
-{
+void TestNumEdit::clipboardKeysPass() {
     QSignalSpy beeped(m_edit, &TNumEdit::beeped);
     focusEdit();
     QTest::keyClick(m_edit, Qt::Key_C, Qt::ControlModifier);
@@ -217,8 +220,7 @@ void TestNumEdit::clipboardKeysPass()
     QCOMPARE(beeped.count(), 1);
 }
 
-void TestNumEdit::decimalsReformat()
-{
+void TestNumEdit::decimalsReformat() {
     m_edit->setValue(3.14159);
     QCOMPARE(m_edit->text(), QString("3,14"));
     m_edit->setDecimals(3);

@@ -14,8 +14,7 @@ private slots:
     void formatFloat();
 };
 
-void TestSqlText::parameters_data()
-{
+void TestSqlText::parameters_data() {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<QStringList>("occurrences");
     QTest::addColumn<QString>("text");
@@ -25,14 +24,15 @@ void TestSqlText::parameters_data()
     QTest::newRow("repeated name, one slot per occurrence")
         << "where (:TOMADOR = 0 or x = :tomador)" << QStringList{"TOMADOR", "tomador"}
         << "where ($1 = 0 or x = $2)";
-    QTest::newRow("cast is no parameter") << "select :v::numeric, x::text" << QStringList{"v"}
-                                          << "select $1::numeric, x::text";
+    QTest::newRow("cast is no parameter")
+        << "select :v::numeric, x::text" << QStringList{"v"} << "select $1::numeric, x::text";
     QTest::newRow("string literal") << "select ':no', 'it''s :no', :yes" << QStringList{"yes"}
                                     << "select ':no', 'it''s :no', $1";
-    QTest::newRow("escape string") << "select E'a\\' :no', :yes" << QStringList{"yes"}
-                                   << "select E'a\\' :no', $1";
-    QTest::newRow("quoted identifier") << "select \"a:no\" from t where x = :yes" << QStringList{"yes"}
-                                       << "select \"a:no\" from t where x = $1";
+    QTest::newRow("escape string")
+        << "select E'a\\' :no', :yes" << QStringList{"yes"} << "select E'a\\' :no', $1";
+    QTest::newRow("quoted identifier")
+        << "select \"a:no\" from t where x = :yes" << QStringList{"yes"}
+        << "select \"a:no\" from t where x = $1";
     QTest::newRow("line comment") << "select 1 -- :no ?\nwhere x = :yes" << QStringList{"yes"}
                                   << "select 1         \nwhere x = $1";
     QTest::newRow("block comment, nested")
@@ -46,8 +46,7 @@ void TestSqlText::parameters_data()
         << "                            where y = $1";
 }
 
-void TestSqlText::parameters()
-{
+void TestSqlText::parameters() {
     QFETCH(QString, sql);
     QFETCH(QStringList, occurrences);
     QFETCH(QString, text);
@@ -56,15 +55,13 @@ void TestSqlText::parameters()
     QCOMPARE(parsed.text, text);
 }
 
-void TestSqlText::executedTextHidesComments()
-{
+void TestSqlText::executedTextHidesComments() {
     QCOMPARE(sqlParamNames("select :a, :B, :A /* :c */"), (QStringList{"a", "B"}));
     // Line breaks inside comments stay, so the database's line numbers match.
     QCOMPARE(parseSqlParams("/* x\ny */ :p").text, QString("    \n     $1"));
 }
 
-void TestSqlText::formatFloat_data()
-{
+void TestSqlText::formatFloat_data() {
     QTest::addColumn<QString>("format");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
@@ -87,8 +84,7 @@ void TestSqlText::formatFloat_data()
     QTest::newRow("no picture") << "" << 1234.25 << "1234,25";
 }
 
-void TestSqlText::formatFloat()
-{
+void TestSqlText::formatFloat() {
     QFETCH(QString, format);
     QFETCH(double, value);
     QFETCH(QString, expected);
