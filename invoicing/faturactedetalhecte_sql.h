@@ -1,0 +1,67 @@
+#pragma once
+
+// Statements of the CT-e selection. Every value is a bound parameter.
+namespace FaturaCteDetalheCteSql {
+
+// The CT-e that may still be invoiced to a paying customer: not cancelled,
+// with a receivable title still open, and in no invoice that is not
+// cancelled. NUMERO_CTE 0, a null PRODUTO and null dates set no condition;
+// DATA_FINAL includes the whole end day. The paying customer is the CT-e's
+// id_tomador, which the database decodes from tomador_papel.
+inline constexpr auto qrySelecionaCte = R"SQL(SELECT 0 AS sel,
+       c.numero_documento,
+       c.modelo_documento_fiscal,
+       c.especie,
+       c.serie,
+       c.id_cte_viagem,
+       c.id_cte,
+       c.data_emissao,
+       c.tomador_papel,
+       substr(c.remetente_cidade, 1, 15) || '/' || c.remetente_uf AS origem_viagem,
+       substr(c.recebedor_cidade, 1, 15) || '/' || c.recebedor_uf AS destino_viagem,
+       c.id_tomador,
+       tom.nome AS tomador,
+       coalesce(c.produto_predominante, CAST(:TEXTO_COMPLEMENTAR AS varchar)) AS produto_predominante,
+       coalesce(cvp.quantidade_carga, 0) AS peso,
+       CASE WHEN coalesce(cvp.quantidade_carga, 0) > 0
+            THEN trunc(coalesce(cvp.valor_cte_utilizado, c.valor_prestacao_servico_total)
+                       / cvp.quantidade_carga * 1000, 2)
+            ELSE coalesce(cvp.valor_cte_utilizado, c.valor_prestacao_servico_total)
+       END AS taxa,
+       0 AS quebra,
+       trunc(coalesce(cvp.carta_frete_seguro_valor, 0), 2) AS seguro,
+       trunc(coalesce(c.valor_prestacao_serv_receber, 0), 2) AS total_bruto,
+       trunc(coalesce(c.valor_prestacao_serv_receber, 0)
+             + coalesce(cvp.carta_frete_seguro_valor, 0), 2) AS total_liquido,
+       coalesce((SELECT max(coalesce(cf.numero_pesagem, '0'))
+                   FROM korva_fis.cte_carta_frete cf
+                  WHERE cf.id_cte = c.id_cte), 'N/A') AS ticket
+  FROM korva_fis.cte c
+  LEFT JOIN korva_fis.cte_viagem_pedido cvp ON cvp.id_cte = c.id_cte
+  LEFT JOIN korva_ven.entidade tom ON tom.id_entidade = c.id_tomador
+ WHERE c.id_tomador = CAST(:ID_TOMADOR AS numeric)
+   AND (CAST(:NUMERO_CTE AS numeric) = 0 OR c.numero_documento = CAST(:NUMERO_CTE AS numeric))
+   AND (CAST(:PRODUTO AS varchar) IS NULL
+        OR coalesce(c.produto_predominante, '0') = CAST(:PRODUTO AS varchar))
+   AND (CAST(:DATA_INICIO AS timestamp) IS NULL OR c.data_emissao >= CAST(:DATA_INICIO AS timestamp))
+   AND (CAST(:DATA_FINAL AS timestamp) IS NULL
+        OR c.data_emissao < CAST(:DATA_FINAL AS timestamp) + interval '1 day')
+   AND c.situacao <> 'C'
+   AND EXISTS (SELECT 1
+                 FROM korva_fis.cte_titulo_receber ctr
+                 JOIN korva_fin.titulo_receber t
+                   ON t.sequencial_titulo_receber = ctr.sequencial_titulo_receber
+                WHERE ctr.id_cte = c.id_cte
+                  AND t.data_baixa IS NULL)
+   AND NOT EXISTS (SELECT 1
+                     FROM korva_fis.cte_fatura_item fi
+                     JOIN korva_fis.cte_fatura f ON f.id_cte_fatura = fi.id_cte_fatura
+                    WHERE fi.id_cte = c.id_cte
+                      AND f.situacao <> 'C')
+ ORDER BY c.data_emissao, c.id_cte)SQL";
+
+inline constexpr auto Produtos = R"SQL(SELECT descricao
+  FROM korva_ven.produto
+ ORDER BY descricao)SQL";
+
+} // namespace FaturaCteDetalheCteSql
