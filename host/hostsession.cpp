@@ -26,10 +26,17 @@ HostSession::~HostSession()
 bool HostSession::run(const QString& sql, const QVariantList& values)
 {
     QSqlQuery q(m_db);
-    q.prepare(sql);
-    for (const QVariant& v : values)
-        q.addBindValue(v);
-    if (q.exec())
+    // Statements without values run as they are: SET cannot be prepared.
+    bool ok = false;
+    if (values.isEmpty()) {
+        ok = q.exec(sql);
+    } else {
+        q.prepare(sql);
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        ok = q.exec();
+    }
+    if (ok)
         return true;
     m_error = sql + ": " + q.lastError().text();
     return false;

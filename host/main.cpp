@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLibrary>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -76,7 +77,13 @@ int main(int argc, char** argv)
         app.exec();
     libExit();
     // Windows the module left to the application object go before its code does.
-    qDeleteAll(app.topLevelWidgets());
+    // (Only parentless ones: the others go with their parents.)
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* w : app.topLevelWidgets())
+        windows << w;
+    for (const QPointer<QWidget>& w : std::as_const(windows))
+        if (w && !w->parentWidget())
+            delete w.data();
     library.unload();
     return 0;
 }

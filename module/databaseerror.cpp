@@ -25,3 +25,9 @@ void execOrThrow(QSqlQuery& q)
     if (!q.exec())
         throwError(q.lastError());
 }
+
+void execOrThrow(QSqlQuery& q, const QString& sql)
+{
+    if (!q.exec(sql))
+        throwError(q.lastError());
+}

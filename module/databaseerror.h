@@ -23,3 +23,6 @@ class QSqlQuery;
 void prepareOrThrow(QSqlQuery& q, const QString& sql);
 // Runs the prepared `q`; throws DatabaseError with the server's message.
 void execOrThrow(QSqlQuery& q);
+// Runs `sql`, which has no parameters, unprepared (SET and other utility
+// statements cannot be prepared); throws DatabaseError.
+void execOrThrow(QSqlQuery& q, const QString& sql);

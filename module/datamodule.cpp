@@ -119,8 +119,7 @@ void TDataModule_Library::Database1AfterConnect()
     // Role membership stands for the role password of other databases: no
     // secret is needed or kept by the module.
     QSqlQuery q(m_db);
-    prepareOrThrow(q, "SET ROLE korva_user");
-    execOrThrow(q);
+    execOrThrow(q, "SET ROLE korva_user");
     prepareOrThrow(q, "SELECT korva.set_nls_parameters()");
     execOrThrow(q);
     bool ok = false;

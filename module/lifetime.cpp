@@ -1,11 +1,20 @@
 #include "module/lifetime.h"
 
+#include "module/clockcheck.h"
 #include "module/datamodule.h"
 #include "module/errors/erro.h"
+#include "module/rotinas.h"
 #include "module/sessionhandover.h"
 
 #include "framework/data/dataset.h"
+#include "framework/lookup/pesquisaglobal.h"
+#include "framework/lookup/pesquisaglobal2.h"
+#include "framework/lookup/pesquisaglobal5.h"
 #include "framework/ui/guard.h"
+#include "framework/ui/messagebox.h"
+#include "invoicing/fatura_cte.h"
+
+#include <QCoreApplication>
 
 #include <QApplication>
 #include <QLocale>
@@ -43,6 +52,9 @@ void freeSingleton(T*& reference)
 
 void LibraryLoad()
 {
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2();
+    F_PesquisaGlobal = new TF_PesquisaGlobal();
     F_Erro = new TF_Erro();
     DataModule_Library = new TDataModule_Library(qApp);
     // Brazilian conventions: dd/MM/yyyy dates, comma decimals, dot thousands.
@@ -63,8 +75,28 @@ void DBSync(const QSqlDatabase& host)
     dm.setLanguage(languageFromParameters(params));
 }
 
+void ExFaturaCTe(bool modal)
+{
+    // The screen makes itself the current invoice list (F_Fatura_CTe).
+    auto* screen = new TF_Fatura_CTe();
+    if (!modal) {
+        // Lives on after the user closes it (closing hides it).
+        screen->show();
+        return;
+    }
+    const std::unique_ptr<TF_Fatura_CTe> owned(screen);
+    if (clocksAgree(DataHoraServidor(), localNow()))
+        screen->exec();
+    else
+        ShowWarning(QCoreApplication::translate(
+            "ModuleLifetime", "Data/hora do servidor é muito diferente do computador local."));
+}
+
 void LibExit()
 {
+    freeSingleton(F_PesquisaGlobal5);
+    freeSingleton(F_PesquisaGlobal2);
+    freeSingleton(F_PesquisaGlobal);
     freeSingleton(F_Erro);
     freeSingleton(DataModule_Library);
 }

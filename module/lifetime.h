@@ -16,6 +16,11 @@ void LibraryLoad();
 // left in korva.korva_session and sets the language. Errors reach the caller.
 void DBSync(const QSqlDatabase& host);
 
+// Opens the invoice list. Modal: refused with a warning when the server's
+// clock and the local one differ by more than three hours; the screen is
+// freed when it closes. Not modal: shown at once, and it stays alive.
+void ExFaturaCTe(bool modal);
+
 // Frees the singletons in order; the host's session is released, not closed.
 void LibExit();
 

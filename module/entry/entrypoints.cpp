@@ -18,4 +18,9 @@ KORVA_EXPORT void DBSync(std::int32_t, QSqlDatabase* host, std::int32_t)
     ModuleLifetime::DBSync(*host);
 }
 
+KORVA_EXPORT void Ex_F_Fatura_CTe(std::int32_t, bool modal)
+{
+    ModuleLifetime::ExFaturaCTe(modal);
+}
+
 KORVA_EXPORT void LibExit() { ModuleLifetime::LibExit(); }
