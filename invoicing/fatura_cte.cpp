@@ -89,10 +89,7 @@ TF_Fatura_CTe::TF_Fatura_CTe(QWidget* parent)
     ui->edtEmitente->setShowSeparator(true);
     ui->edtEmitente->setAlignmentMode(Qt::AlignRight);
     ui->edtEmitente->OnExit = [this](QObject*) { edtEmitenteExit(); };
-    ui->edtEmitente->OnKeyDown = [this](QObject*, QKeyEvent* event) {
-        if (event->key() == Qt::Key_F3)
-            b_emitenteClick();
-    };
+    ui->edtEmitente->OnKeyDown = [this](QObject*, QKeyEvent* event) { edtEmitenteKeyDown(event); };
     ui->b_emitente->setIcon(Glifos::pesquisa());
     connect(ui->b_emitente, &QToolButton::clicked, this, guarded(this, [this] { b_emitenteClick(); }));
 
@@ -264,6 +261,12 @@ void TF_Fatura_CTe::b_emitenteClick()
     ui->edtEmitente->setValue(codigo.toDouble());
     ui->edtEmitente->setFocus();
     edtEmitenteExit();
+}
+
+void TF_Fatura_CTe::edtEmitenteKeyDown(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F3)
+        b_emitenteClick();
 }
 
 void TF_Fatura_CTe::checaTomadorAtivo(double idEntidade)

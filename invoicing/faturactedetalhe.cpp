@@ -147,6 +147,8 @@ TF_FaturaCTeDetalhe::TF_FaturaCTeDetalhe(QWidget* parent)
     ui->edtEspCobranca->OnExit = [this](QObject*) { edtEspCobranca1Exit(); };
     ui->Edit_Conta->OnExit = [this](QObject*) { Edit_Conta1Exit(); };
     connect(ui->Edit_Conta, &QLineEdit::textEdited, this, guarded(this, [this] { Edit_Conta1Change(); }));
+    ui->edtEspCobranca->OnKeyDown = [this](QObject*, QKeyEvent* e) { edtEspCobranca1KeyDown(e); };
+    ui->Edit_Conta->OnKeyDown = [this](QObject*, QKeyEvent* e) { Edit_Conta1KeyDown(e); };
 
     ui->btnEspCobranca->setIcon(Glifos::pesquisa());
     ui->b_Conta->setIcon(Glifos::pesquisa());
@@ -300,19 +302,16 @@ void TF_FaturaCTeDetalhe::FormShow()
         Abort();
 }
 
-bool TF_FaturaCTeDetalhe::FormKeyPress(QKeyEvent* event)
+void TF_FaturaCTeDetalhe::edtEspCobranca1KeyDown(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_F3) {
-        if (focusWidget() == ui->edtEspCobranca) {
-            btnEspCobrancaClick();
-            return true;
-        }
-        if (focusWidget() == ui->Edit_Conta) {
-            b_ContaClick();
-            return true;
-        }
-    }
-    return TF_DetailGrid5::FormKeyPress(event);
+    if (event->key() == Qt::Key_F3)
+        btnEspCobrancaClick();
+}
+
+void TF_FaturaCTeDetalhe::Edit_Conta1KeyDown(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F3)
+        b_ContaClick();
 }
 
 void TF_FaturaCTeDetalhe::qryCteBeforeOpen()

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
 class QToolButton;
 class TDataSet;
 
@@ -46,6 +47,8 @@ public:
     void B_ExcluiCteClick();
     void btnEspCobrancaClick();
     void edtEspCobranca1Exit();
+    void edtEspCobranca1KeyDown(QKeyEvent* event);
+    void Edit_Conta1KeyDown(QKeyEvent* event);
     void b_ContaClick();
     void Edit_Conta1Change();
     void Edit_Conta1Exit();
@@ -72,7 +75,6 @@ public:
 
 protected:
     void FormShow() override;
-    bool FormKeyPress(QKeyEvent* event) override;
     void retranslateUi() override;
 
 private:

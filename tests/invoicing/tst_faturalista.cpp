@@ -192,7 +192,7 @@ private slots:
             digita(p->findChild<QWidget*>("Word_Search"), "Cerealista");
             p->findChild<QAbstractButton*>("B_Localiza")->click();
         });
-        t.clica("b_emitente");
+        QTest::keyClick(t.w<QWidget>("edtEmitente"), Qt::Key_F3);
         QCOMPARE(t.w<TNumEdit>("edtEmitente")->Value(), 502.0);
         QCOMPARE(t.w<QLabel>("lblEmitenteNome")->text(), QString("Cerealista Planalto Ltda"));
         QCOMPARE(t.faturas(), IdList{9002});

@@ -215,7 +215,8 @@ private slots:
                 digita(em<QWidget>(p, "Word_Search"), "Ita");
                 clica(p, "B_Localiza");
             });
-            clica(d, "btnEspCobranca");
+            // F3 in the code field runs the lookup beside it.
+            QTest::keyClick(em<QWidget>(d, "edtEspCobranca"), Qt::Key_F3);
             QCOMPARE(em<QLabel>(d, "txtEspCobranca")->text(), QString("Boleto Itaú"));
             QCOMPARE(d->v_codigo_banco_especie, 341.0);
             t.caixas.then(QMessageBox::No);
