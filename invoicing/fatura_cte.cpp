@@ -181,10 +181,13 @@ void TF_Fatura_CTe::retranslateUi()
     if (!ui)
         return;
     ui->retranslateUi(ui->pnlPesquisa->parentWidget());
-    const QString legendas[] = {QString(),         tr("ID"),          tr("Fatura"),
+    // The mark column and the key column have no title (an empty one, not
+    // the field's name).
+    const QString semTitulo = QStringLiteral("");
+    const QString legendas[] = {semTitulo,         tr("ID"),          tr("Fatura"),
                                 tr("Tomador"),     tr("Vencimento"),  tr("Emissão"),
                                 tr("Criação"),     tr("Usuario Criação"), tr("Situação"),
-                                tr("Data Cancelamento"), tr("Motivo Cancelamento"), QString()};
+                                tr("Data Cancelamento"), tr("Motivo Cancelamento"), semTitulo};
     for (int i = 0; i < ui->cxgFaturaCTe->gridColumnCount(); ++i)
         ui->cxgFaturaCTe->setColumnCaption(i, legendas[i]);
     bindStatusTexts();

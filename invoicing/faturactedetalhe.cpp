@@ -71,16 +71,16 @@ struct Coluna {
 };
 constexpr Coluna kColunas[] = {
     {"grdCteDBTableView1ORIGEM_CTE", "ORIGEM_CTE", 80},
-    {"grdCteDBTableView1MODELO_DOCUMENTO_FISCAL", "MODELO_DOCUMENTO_FISCAL", 45},
-    {"grdCteDBTableView1ESPECIE", "ESPECIE", 50},
-    {"grdCteDBTableView1SERIE", "SERIE", 45},
-    {"grdCteDBTableView1NUMERO_DOCUMENTO", "NUMERO_DOCUMENTO", 85},
-    {"grdCteDBTableView1EMITENTE", "EMITENTE", 220},
-    {"grdCteDBTableView1DATA_EMISSAO", "DATA_EMISSAO", 120},
-    {"grdCteDBTableView1TOMADOR", "TOMADOR", 220},
-    {"grdCteDBTableView1VALOR_CARGA", "VALOR_CARGA", 100},
-    {"grdCteDBTableView1VALOR_QUEBRA_PESO", "VALOR_QUEBRA_PESO", 80},
-    {"grdCteDBTableView1VALOR_GANHO_PESO", "VALOR_GANHO_PESO", 80},
+    {"grdCteDBTableView1MODELO_DOCUMENTO_FISCAL", "MODELO_DOCUMENTO_FISCAL", 40},
+    {"grdCteDBTableView1ESPECIE", "ESPECIE", 45},
+    {"grdCteDBTableView1SERIE", "SERIE", 40},
+    {"grdCteDBTableView1NUMERO_DOCUMENTO", "NUMERO_DOCUMENTO", 80},
+    {"grdCteDBTableView1EMITENTE", "EMITENTE", 190},
+    {"grdCteDBTableView1DATA_EMISSAO", "DATA_EMISSAO", 125},
+    {"grdCteDBTableView1TOMADOR", "TOMADOR", 190},
+    {"grdCteDBTableView1VALOR_CARGA", "VALOR_CARGA", 90},
+    {"grdCteDBTableView1VALOR_QUEBRA_PESO", "VALOR_QUEBRA_PESO", 70},
+    {"grdCteDBTableView1VALOR_GANHO_PESO", "VALOR_GANHO_PESO", 70},
 };
 
 } // namespace
@@ -132,6 +132,9 @@ TF_FaturaCTeDetalhe::TF_FaturaCTeDetalhe(QWidget* parent)
     ui->dbtValorAberto->setDataField(Q_TituloConvertido, QStringLiteral("VALOR_ABERTO"));
     ui->pnlTituloConvertido->hide();
 
+    // Names longer than their box show from their start.
+    for (QLineEdit* texto : {static_cast<QLineEdit*>(ui->txtNumeroFatura), static_cast<QLineEdit*>(ui->txtTomador)})
+        connect(texto, &QLineEdit::textChanged, texto, [texto] { texto->setCursorPosition(0); });
     TDataSet& invoice = fatura();
     ui->txtNumeroFatura->setDataField(&invoice, QStringLiteral("NUMERO_FATURA"));
     ui->txtTomador->setDataField(&invoice, QStringLiteral("TOMADOR"));

@@ -29,7 +29,7 @@ constexpr Coluna kColunas[] = {
     {"SEL", 26},          {"MODELO_DOCUMENTO_FISCAL", 50}, {"ESPECIE", 55},
     {"SERIE", 45},        {"NUMERO_DOCUMENTO", 80},        {"ID_CTE_VIAGEM", 70},
     {"NUMERO_PESAGEM", 70}, {"ORIGEM_VIAGEM", 140},        {"DESTINO_VIAGEM", 140},
-    {"DATA_EMISSAO", 120}, {"TOMADOR", 220},               {"PESO", 90},
+    {"DATA_EMISSAO", 130}, {"TOMADOR", 220},               {"PESO", 90},
     {"PRODUTO_PREDOMINANTE", 140}, {"TAXA", 80},           {"QUEBRA", 70},
     {"SEGURO", 70},       {"TOTAL_BRUTO", 95},             {"TOTAL_LIQUIDO", 95},
     {"ID_CTE", 70},
@@ -56,6 +56,7 @@ TF_FaturaCTeDetalheCTe::TF_FaturaCTeDetalheCTe(QWidget* parent)
 
     B_Localizar->setObjectName(QStringLiteral("B_Localizar"));
     addToolButton(B_Localizar);
+    B_Localizar->setFixedWidth(96);
     connect(B_Localizar, &QToolButton::clicked, this, guarded(this, [this] { B_LocalizarClick(); }));
     B_Novo->setEnabled(false);
     Novo1->setEnabled(false);
@@ -111,7 +112,7 @@ void TF_FaturaCTeDetalheCTe::retranslateUi()
     ui->retranslateUi(ui->pnlFiltro->parentWidget());
     B_Localizar->setText(tr("&Localizar"));
     B_Localizar->setToolTip(tr("Localiza os documentos"));
-    const QString legendas[] = {QString(),        tr("Modelo"),  tr("Espécie"), tr("Série"),
+    const QString legendas[] = {QStringLiteral(""), tr("Modelo"),  tr("Espécie"), tr("Série"),
                                 tr("Documento"),  tr("Viagem"),  tr("Ticket"),  tr("Origem"),
                                 tr("Destino"),    tr("Emissão"), tr("Tomador"), tr("Peso"),
                                 tr("Produto"),    tr("Taxa"),    tr("Quebra"),  tr("Seguro"),
