@@ -530,7 +530,8 @@ void TF_FaturaCTeDetalhe::B_ExcluiCteClick()
     try {
         FaturaOperacoes::ExcluiItem(campo("ID_CTE_FATURA").toDouble(), idCte);
     } catch (const std::exception& e) {
-        ShowError(tr("Erro em excluir CT-e: ") + QString::fromUtf8(e.what()));
+        ShowError(tr("Erro em excluir CT-e: ")
+                  + FaturaOperacoes::MensagemDoBanco(QString::fromUtf8(e.what())));
     }
     reabreDocumentos();
 }

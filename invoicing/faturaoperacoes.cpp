@@ -80,6 +80,14 @@ void CancelarFatura(double idCteFatura)
     execOrThrow(q);
 }
 
+QString MensagemDoBanco(const QString& erro)
+{
+    QSqlQuery q = Consulta("SELECT pkg_erro.mensagem_erro(:mensagem)");
+    q.bindValue(":mensagem", erro);
+    execOrThrow(q);
+    return q.next() ? q.value(0).toString() : erro;
+}
+
 void InsereItens(double idCteFatura, const QList<double>& idsCte)
 {
     for (double idCte : idsCte) {

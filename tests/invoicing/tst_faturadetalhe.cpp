@@ -379,6 +379,28 @@ private slots:
         QCOMPARE(t.valor(sql).toString(), esperado.join(','));
     }
 
+    // Another user closed the invoice meanwhile: the database refuses the
+    // removal and the user reads why in the database's words.
+    void excluiCteRecusadoPeloBanco()
+    {
+        FaturaTela t;
+        QSqlDatabase outro = t.db().openSession("outro");
+        altera(t, 9001, [&](Detalhe* d) {
+            QSqlQuery q(outro);
+            QVERIFY(q.exec("SELECT pkg_cte_fatura.fechar_reabrir_fatura(9001, 'F', 1, '2025-04-30', 0)"));
+            t.caixas.then(QMessageBox::Yes);
+            d->B_ExcluiCteClick();
+            QCOMPARE(idsDe(*d->qryCte, "ID_CTE"), (IdList{5001, 5002}));
+            t.caixas.then(QMessageBox::No);
+            clica(d, "B_Sair");
+        });
+        QCOMPARE(t.caixas.texts().mid(0, 2),
+                 (QStringList{"Deseja excluir o CT-e dessa Fatura?",
+                              "Erro em excluir CT-e: OPERAÇÃO NÃO PERMITIDA! A Fatura já foi Fechada. "
+                              "Por favor verifique."}));
+        QCOMPARE(itens(t, 9001), (IdList{5001, 5002}));
+    }
+
     void fechaEReabre()
     {
         FaturaTela t;
