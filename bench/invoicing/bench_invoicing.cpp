@@ -8,8 +8,9 @@
 //   bench_invoicing [--dbname korva_scale] [--runs 15] [--empresa N] [--tomador ID]
 //
 // Without --empresa/--tomador the customer with the most invoices is taken
-// (the list's worst case) and, for the candidates, the customer with the most
-// CT-e. The server comes from the PG* environment.
+// (the list's worst case); the candidates are timed for a customer of median
+// size (as many CT-e as half the customers have) and for the one with the
+// most CT-e. The server comes from the PG* environment.
 #include "invoicing/faturacte_sql.h"
 #include "invoicing/faturactedetalhecte_sql.h"
 
@@ -25,6 +26,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
+#include <QList>
 
 #include <algorithm>
 #include <stdexcept>
@@ -186,21 +188,37 @@ int main(int argc, char** argv)
             {"DATA_INICIO", QVariant(QMetaType(QMetaType::QDate))},
             {"DATA_FINAL", QVariant(QMetaType(QMetaType::QDate))},
             {"ABERTAS", "S"}, {"FECHADAS", "S"}, {"CANCELADAS", "S"}};
-        report(QString("Invoice list, company %1, customer %2, every status")
-                   .arg(empresa).arg(tomador),
+        const auto numero = [](double v) { return QString::number(v, 'f', 0); };
+        const qint64 faturasDoTomador =
+            scalar(db, QString("SELECT count(*) FROM korva_fis.cte_fatura WHERE codigo_empresa = %1 "
+                               "AND id_entidade_tomador = %2").arg(numero(empresa), numero(tomador)))
+                .toLongLong();
+        report(QString("Invoice list, company %1, customer %2 (%3 invoices), every status")
+                   .arg(numero(empresa), numero(tomador))
+                   .arg(faturasDoTomador),
                measure(db, FaturaCteSql::MainTable, lista, runs));
 
-        double cliente = cli.value("tomador").toDouble();
-        if (!cli.isSet("tomador"))
-            cliente = scalar(db, "SELECT id_tomador FROM korva_fis.cte WHERE id_tomador IS NOT NULL "
-                                 "GROUP BY 1 ORDER BY count(*) DESC LIMIT 1").toDouble();
-        const QVariantMap candidatos{
-            {"TEXTO_COMPLEMENTAR", "CTe Complementar"}, {"ID_TOMADOR", cliente},
-            {"NUMERO_CTE", 0.0}, {"PRODUTO", QVariant(QMetaType(QMetaType::QString))},
-            {"DATA_INICIO", QVariant(QMetaType(QMetaType::QDate))},
-            {"DATA_FINAL", QVariant(QMetaType(QMetaType::QDate))}};
-        report(QString("CT-e candidates of customer %1, no filter").arg(cliente),
-               measure(db, FaturaCteDetalheCteSql::qrySelecionaCte, candidatos, runs));
+        QList<double> clientes;
+        if (cli.isSet("tomador")) {
+            clientes << cli.value("tomador").toDouble();
+        } else {
+            const QString porTamanho = "SELECT id_tomador, count(*) AS n FROM korva_fis.cte "
+                                       "WHERE id_tomador IS NOT NULL GROUP BY 1";
+            clientes << scalar(db, "SELECT id_tomador FROM (" + porTamanho + ") s ORDER BY n, id_tomador "
+                                   "OFFSET (SELECT count(*) / 2 FROM (" + porTamanho + ") c) LIMIT 1").toDouble()
+                     << scalar(db, porTamanho + " ORDER BY count(*) DESC LIMIT 1").toDouble();
+        }
+        for (double cliente : clientes) {
+            const qint64 ctes = scalar(db, "SELECT count(*) FROM korva_fis.cte WHERE id_tomador = "
+                                               + numero(cliente)).toLongLong();
+            const QVariantMap candidatos{
+                {"TEXTO_COMPLEMENTAR", "CTe Complementar"}, {"ID_TOMADOR", cliente},
+                {"NUMERO_CTE", 0.0}, {"PRODUTO", QVariant(QMetaType(QMetaType::QString))},
+                {"DATA_INICIO", QVariant(QMetaType(QMetaType::QDate))},
+                {"DATA_FINAL", QVariant(QMetaType(QMetaType::QDate))}};
+            report(QString("CT-e candidates of customer %1 (%2 CT-e), no filter").arg(numero(cliente)).arg(ctes),
+                   measure(db, FaturaCteDetalheCteSql::qrySelecionaCte, candidatos, runs));
+        }
     } catch (const std::exception& e) {
         out << "failed: " << e.what() << "\n";
         return 1;
