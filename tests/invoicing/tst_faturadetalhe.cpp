@@ -542,18 +542,26 @@ private slots:
         QTest::addColumn<QStringList>("mensagens");
         QTest::addColumn<qint64>("titulo");
         QTest::addColumn<QString>("ajuste");
+        QTest::addColumn<bool>("gerado");
         QTest::newRow("open invoice")
             << qint64(9001)
             << QStringList{"ATENÇÃO: A Fatura está com situação Aberta. É necessário Fechar a Fatura para "
                            "posteriormente gerar o Boleto."}
-            << qint64(0) << "";
+            << qint64(0) << "" << false;
         QTest::newRow("no homologation")
             << qint64(9005)
             << QStringList{"ATENÇÃO: Não está homologada a impressão de boleto para a conta 12345, espécie "
                            "de cobrança 00042  e não será possível a emissão do boleto, por favor, contacte o "
                            "administrador do sistema!"}
-            << qint64(0) << "DELETE FROM korva_fin.homologacao_boleto WHERE sequencial_conta_corrente = 22";
-        QTest::newRow("homologated") << qint64(9002) << QStringList{} << qint64(8001) << "";
+            << qint64(0) << "DELETE FROM korva_fin.homologacao_boleto WHERE sequencial_conta_corrente = 22"
+            << false;
+        QTest::newRow("homologated, to generate") << qint64(9002) << QStringList{} << qint64(8001) << ""
+                                                  << false;
+        QTest::newRow("homologated, stored boleto")
+            << qint64(9002) << QStringList{} << qint64(8001)
+            << "INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, "
+               "sequencial_titulo_receber, origem) VALUES (100001, 8001, 'A')"
+            << true;
     }
     void boleto()
     {
@@ -561,13 +569,14 @@ private slots:
         QFETCH(QStringList, mensagens);
         QFETCH(qint64, titulo);
         QFETCH(QString, ajuste);
+        QFETCH(bool, gerado);
         FaturaTela t(1, ajuste.isEmpty() ? QStringList() : QStringList{ajuste});
         double emitido = 0;
-        bool gerado = true;
+        bool jaGerado = false;
         const auto anterior = TF_FaturaCTeDetalhe::setEmissaoBoleto(
-            [&](QWidget*, double sequencial, bool jaGerado) {
+            [&](QWidget*, double sequencial, bool boletoGerado) {
                 emitido = sequencial;
-                gerado = jaGerado;
+                jaGerado = boletoGerado;
             });
         altera(t, fatura, [&](Detalhe* d) {
             clica(d, "btnBoleto");
@@ -579,8 +588,7 @@ private slots:
         TF_FaturaCTeDetalhe::setEmissaoBoleto(anterior);
         QCOMPARE(t.caixas.texts(), mensagens);
         QCOMPARE(qint64(emitido), titulo);
-        if (titulo)
-            QVERIFY(!gerado);
+        QCOMPARE(jaGerado, gerado);
     }
 
     // A user who may not change invoices looks at one: every command but
