@@ -55,10 +55,12 @@ void LookupDialog::wireGrid() {
     connect(
         grid, &QWidget::customContextMenuRequested, m_popupMenu1,
         [this, grid](const QPoint& at) { m_popupMenu1->popup(grid->viewport()->mapToGlobal(at)); });
+    // Columns as wide as their contents (within reason); the last one takes the rest.
     connect(grid->model(), &QAbstractItemModel::modelReset, this, [grid] {
-        grid->resizeColumnsToContents();
-        for (int c = 0; c < grid->model()->columnCount(); ++c)
+        for (int c = 0; c + 1 < grid->model()->columnCount(); ++c) {
+            grid->resizeColumnToContents(c);
             grid->setColumnWidth(c, std::min(grid->columnWidth(c), WidestColumn));
+        }
     });
 }
 
