@@ -20,6 +20,7 @@
 #include "module/datamodule.h"
 #include "module/rotinas.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QToolButton>
 
@@ -174,7 +175,12 @@ TF_FaturaCTeDetalhe::TF_FaturaCTeDetalhe(QWidget* parent)
     grid->addSummary({QStringLiteral("VALOR_CARGA"), TGridSummary::Kind::Sum,
                       QStringLiteral("###,###,###,##0.00")});
     grid->setDataSet(qryCte);
+    // The documents' menu adds and removes CT-e; a document is never changed.
     attachItemMenu(grid, PopupMenu2);
+    Modifica1->setVisible(false);
+    Modifica1->setEnabled(false);
+    connect(Adiciona1, &QAction::triggered, ui->B_AdicionaCte, &QAbstractButton::click);
+    connect(Exclui1, &QAction::triggered, ui->B_ExcluiCte, &QAbstractButton::click);
 
     FirstTabField = ui->edtEspCobranca;
     F_FaturaCTeDetalheCTe = new TF_FaturaCTeDetalheCTe(this);

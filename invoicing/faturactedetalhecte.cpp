@@ -13,7 +13,6 @@
 #include "framework/ui/guard.h"
 #include "module/rotinas.h"
 
-#include <QScopeGuard>
 #include <QToolButton>
 
 TF_FaturaCTeDetalheCTe* F_FaturaCTeDetalheCTe = nullptr;

@@ -366,7 +366,16 @@ private slots:
         altera(t, fatura, [&](Detalhe* d) {
             if (resposta)
                 t.caixas.then(QMessageBox::StandardButton(resposta));
-            d->B_ExcluiCteClick();
+            if (fatura == 9001) {
+                // Ctrl+Del in the documents grid: its menu's Exclui.
+                auto* grid = em<TDBGrid>(d, "grdCte");
+                grid->setFocus();
+                QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+            } else {
+                // The command is off; the handler refuses as well.
+                QVERIFY(!em<QWidget>(d, "B_ExcluiCte")->isEnabled());
+                d->B_ExcluiCteClick();
+            }
             QCOMPARE(idsDe(*d->qryCte, "ID_CTE"), restam);
             clica(d, "B_Sair");
         });
