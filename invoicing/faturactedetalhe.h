@@ -58,9 +58,8 @@ public:
 
     // The database recomputes the invoice, or closes ('F') or reopens ('A')
     // it; tells the user when done. Starts and ends no transaction.
-    void ExecutarFecharReabrir(const QString& situacao, double idCteFatura,
-                               double codigoInstrucao, const QDate& dataVencimento,
-                               double idCte = 0);
+    void ExecutarFecharReabrir(const QString& situacao, double idCteFatura, double codigoInstrucao,
+                               const QDate& dataVencimento, double idCte = 0);
     void VerificarVencimento();
 
     // What the charge-type and account validations left behind.

@@ -6,9 +6,9 @@ namespace FaturaCteDetalheCteSql {
 // The CT-e that may still be invoiced to a paying customer: not cancelled,
 // with a receivable title still open, and in no invoice that is not
 // cancelled (the database marks the items of a cancelled invoice as
-// cancelado, so the live ones are found through their own index). NUMERO_CTE 0, a null PRODUTO and null dates set no condition;
-// DATA_FINAL includes the whole end day. The paying customer is the CT-e's
-// id_tomador, which the database decodes from tomador_papel.
+// cancelado, so the live ones are found through their own index). NUMERO_CTE 0, a null PRODUTO and
+// null dates set no condition; DATA_FINAL includes the whole end day. The paying customer is the
+// CT-e's id_tomador, which the database decodes from tomador_papel.
 inline constexpr auto qrySelecionaCte = R"SQL(SELECT 0 AS sel,
        c.numero_documento,
        c.modelo_documento_fiscal,
