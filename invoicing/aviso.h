@@ -14,4 +14,6 @@ struct Aviso {
 };
 
 // Shows the refusal in its box.
-inline void Mostra(const Aviso& aviso) { MessageBox(aviso.kind, aviso.texto); }
+inline void Mostra(const Aviso& aviso) {
+    MessageBox(aviso.kind, aviso.texto);
+}

@@ -2,16 +2,14 @@
 
 namespace {
 
-DecisaoCancelamento recusa(MessageKind kind, const QString& texto)
-{
+DecisaoCancelamento recusa(MessageKind kind, const QString& texto) {
     return {DecisaoCancelamento::Tipo::Recusada, {kind, texto}};
 }
 
 } // namespace
 
 DecisaoCancelamento CancelamentoTitulo::avalia(FonteTituloNoBanco& fonte, double idCteFatura,
-                                               double codigoEmpresa)
-{
+                                               double codigoEmpresa) {
     const auto registro = fonte.registroNoBanco(idCteFatura);
     if (!registro)
         return {};

@@ -23,8 +23,7 @@ TF_Fatura_CTe* F_Fatura_CTe = nullptr;
 
 namespace {
 
-TF_Fatura_CTe::ImpressaoFatura& impressaoInstalada()
-{
+TF_Fatura_CTe::ImpressaoFatura& impressaoInstalada() {
     static TF_Fatura_CTe::ImpressaoFatura impressao;
     return impressao;
 }
@@ -50,13 +49,11 @@ constexpr Coluna kColunas[] = {
     {"cxgFaturaCTeDBTableView1ID_CTE_FATURA", "ID_CTE_FATURA", -1},
 };
 
-QString simNao(bool marcado)
-{
+QString simNao(bool marcado) {
     return marcado ? QStringLiteral("S") : QStringLiteral("N");
 }
 
-void pinta(QWidget* w, const QColor& cor)
-{
+void pinta(QWidget* w, const QColor& cor) {
     QPalette p = w->palette();
     p.setColor(QPalette::WindowText, cor);
     w->setPalette(p);
@@ -70,8 +67,7 @@ void pinta(QWidget* w, const QColor& cor)
 TF_Fatura_CTe::TF_Fatura_CTe(QWidget* parent)
     : TF_EntryGrid5(parent)
     , ui(std::make_unique<Ui::TF_Fatura_CTe>())
-    , Q_Empresa(new TDataSet(this))
-{
+    , Q_Empresa(new TDataSet(this)) {
     F_Fatura_CTe = this;
     setObjectName(QStringLiteral("F_Fatura_CTe"));
     auto* cliente = new QWidget(this);
@@ -89,17 +85,16 @@ TF_Fatura_CTe::TF_Fatura_CTe(QWidget* parent)
     ui->edtEmitente->setShowSeparator(true);
     ui->edtEmitente->setAlignmentMode(Qt::AlignRight);
     ui->edtEmitente->OnExit = [this](QObject*) { edtEmitenteExit(); };
-    ui->edtEmitente->OnKeyDown = [this](QObject*, QKeyEvent* event) {
-        if (event->key() == Qt::Key_F3)
-            b_emitenteClick();
-    };
+    ui->edtEmitente->OnKeyDown = [this](QObject*, QKeyEvent* event) { edtEmitenteKeyDown(event); };
     ui->b_emitente->setIcon(Glifos::pesquisa());
-    connect(ui->b_emitente, &QToolButton::clicked, this, guarded(this, [this] { b_emitenteClick(); }));
+    connect(ui->b_emitente, &QToolButton::clicked, this,
+            guarded(this, [this] { b_emitenteClick(); }));
 
     pinta(ui->cbAbertas, Qt::black);
     pinta(ui->cbFechadas, QColor(0, 0, 128));
     pinta(ui->cbcanceladas, Qt::red);
-    connect(ui->ckbPeriodo, &QCheckBox::clicked, this, guarded(this, [this] { ckbPeriodoClick(); }));
+    connect(ui->ckbPeriodo, &QCheckBox::clicked, this,
+            guarded(this, [this] { ckbPeriodoClick(); }));
 
     ui->b_SelecionarTodos->setIcon(Glifos::selecionarTodos());
     ui->b_DesmarcarTodos->setIcon(Glifos::desmarcarTodos());
@@ -146,19 +141,16 @@ TF_Fatura_CTe::TF_Fatura_CTe(QWidget* parent)
     relerLista();
 }
 
-TF_Fatura_CTe::~TF_Fatura_CTe()
-{
+TF_Fatura_CTe::~TF_Fatura_CTe() {
     if (F_Fatura_CTe == this)
         F_Fatura_CTe = nullptr;
 }
 
-TF_Fatura_CTe::ImpressaoFatura TF_Fatura_CTe::setImpressaoFatura(ImpressaoFatura impressao)
-{
+TF_Fatura_CTe::ImpressaoFatura TF_Fatura_CTe::setImpressaoFatura(ImpressaoFatura impressao) {
     return std::exchange(impressaoInstalada(), std::move(impressao));
 }
 
-void TF_Fatura_CTe::montaGrade()
-{
+void TF_Fatura_CTe::montaGrade() {
     TDBGrid* grid = ui->cxgFaturaCTe;
     for (const Coluna& c : kColunas) {
         TGridColumn coluna;
@@ -168,8 +160,8 @@ void TF_Fatura_CTe::montaGrade()
         coluna.checkBox = coluna.fieldName == QLatin1String("SEL");
         grid->addColumn(coluna);
     }
-    grid->setColumnVisible(grid->findColumn(QStringLiteral("cxgFaturaCTeDBTableView1ID_CTE_FATURA")),
-                           false);
+    grid->setColumnVisible(
+        grid->findColumn(QStringLiteral("cxgFaturaCTeDBTableView1ID_CTE_FATURA")), false);
     grid->setDataSet(MainTable);
     grid->OnDblClick = [this](TDBGrid*) { cxgFaturaCTeDBTableView1DblClick(); };
     grid->OnCustomDrawCell = [this](const TGridCell& cell, TGridCellStyle& style) {
@@ -177,31 +169,39 @@ void TF_Fatura_CTe::montaGrade()
     };
 }
 
-void TF_Fatura_CTe::retranslateUi()
-{
+void TF_Fatura_CTe::retranslateUi() {
     TF_EntryGrid5::retranslateUi();
     setWindowTitle(tr("Fatura CTe"));
     if (!ui)
         return;
     ui->retranslateUi(ui->pnlPesquisa->parentWidget());
-    const QString legendas[] = {QString(),         tr("ID"),          tr("Fatura"),
-                                tr("Tomador"),     tr("Vencimento"),  tr("Emissão"),
-                                tr("Criação"),     tr("Usuario Criação"), tr("Situação"),
-                                tr("Data Cancelamento"), tr("Motivo Cancelamento"), QString()};
+    // The mark column and the key column have no title (an empty one, not
+    // the field's name).
+    const QString semTitulo = QStringLiteral("");
+    const QString legendas[] = {semTitulo,
+                                tr("ID"),
+                                tr("Fatura"),
+                                tr("Tomador"),
+                                tr("Vencimento"),
+                                tr("Emissão"),
+                                tr("Criação"),
+                                tr("Usuario Criação"),
+                                tr("Situação"),
+                                tr("Data Cancelamento"),
+                                tr("Motivo Cancelamento"),
+                                semTitulo};
     for (int i = 0; i < ui->cxgFaturaCTe->gridColumnCount(); ++i)
         ui->cxgFaturaCTe->setColumnCaption(i, legendas[i]);
     bindStatusTexts();
 }
 
-void TF_Fatura_CTe::bindStatusTexts()
-{
+void TF_Fatura_CTe::bindStatusTexts() {
     MainTable->setParam(QStringLiteral("TEXTO_ABERTA"), FaturaTextos::descricaoSituacao("A"));
     MainTable->setParam(QStringLiteral("TEXTO_FECHADA"), FaturaTextos::descricaoSituacao("F"));
     MainTable->setParam(QStringLiteral("TEXTO_CANCELADA"), FaturaTextos::descricaoSituacao("C"));
 }
 
-void TF_Fatura_CTe::FormShow()
-{
+void TF_Fatura_CTe::FormShow() {
     TF_EntryGrid5::FormShow();
     ui->cxgFaturaCTe->setGridStyle(TGridStyle::windowsStandard());
     ckbPeriodoClick();
@@ -210,13 +210,11 @@ void TF_Fatura_CTe::FormShow()
         F_FaturaCTeDetalhe = new TF_FaturaCTeDetalhe(this);
 }
 
-double TF_Fatura_CTe::empresaSelecionada() const
-{
+double TF_Fatura_CTe::empresaSelecionada() const {
     return ui->dblEmpresa->KeyValue().toDouble();
 }
 
-double TF_Fatura_CTe::tomadorFiltrado() const
-{
+double TF_Fatura_CTe::tomadorFiltrado() const {
     const double codigo = ui->edtEmitente->Value();
     if (codigo == 0)
         return 0;
@@ -224,8 +222,7 @@ double TF_Fatura_CTe::tomadorFiltrado() const
     return tomador ? tomador->idEntidade : -1;
 }
 
-void TF_Fatura_CTe::relerLista()
-{
+void TF_Fatura_CTe::relerLista() {
     MainTable->close();
     const bool periodo = ui->ckbPeriodo->isChecked();
     MainTable->setParam(QStringLiteral("FILTRA_DATA"), periodo ? 1 : 0);
@@ -236,13 +233,11 @@ void TF_Fatura_CTe::relerLista()
     MainTable->open();
 }
 
-void TF_Fatura_CTe::ckbPeriodoClick()
-{
+void TF_Fatura_CTe::ckbPeriodoClick() {
     Periodo::aplica(ui->ckbPeriodo->isChecked(), ui->edtDataInicial, ui->edtDataFinal);
 }
 
-void TF_Fatura_CTe::dblEmpresaCloseUp()
-{
+void TF_Fatura_CTe::dblEmpresaCloseUp() {
     TDataSet parametros;
     parametros.setSql(QString::fromUtf8(FaturaCteSql::Q_Parametros));
     parametros.setParam(QStringLiteral("codigo_empresa"), empresaSelecionada());
@@ -256,8 +251,7 @@ void TF_Fatura_CTe::dblEmpresaCloseUp()
     ui->lblEmitenteNome->setText(parametros.fieldByName(QStringLiteral("nome")).asString());
 }
 
-void TF_Fatura_CTe::b_emitenteClick()
-{
+void TF_Fatura_CTe::b_emitenteClick() {
     const QVariant codigo = Pesquisa::tomador();
     if (codigo.isNull())
         return;
@@ -266,8 +260,12 @@ void TF_Fatura_CTe::b_emitenteClick()
     edtEmitenteExit();
 }
 
-void TF_Fatura_CTe::checaTomadorAtivo(double idEntidade)
-{
+void TF_Fatura_CTe::edtEmitenteKeyDown(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F3)
+        b_emitenteClick();
+}
+
+void TF_Fatura_CTe::checaTomadorAtivo(double idEntidade) {
     if (idEntidade != 0 && EntidadeAtiva(idEntidade) == 0) {
         Mostra(FaturaListaChecks::tomadorInativo());
         ui->edtEmitente->setFocus();
@@ -275,8 +273,7 @@ void TF_Fatura_CTe::checaTomadorAtivo(double idEntidade)
     }
 }
 
-void TF_Fatura_CTe::edtEmitenteExit()
-{
+void TF_Fatura_CTe::edtEmitenteExit() {
     const double codigo = ui->edtEmitente->Value();
     if (codigo == 0)
         return;
@@ -290,8 +287,7 @@ void TF_Fatura_CTe::edtEmitenteExit()
     B_Localiza->click();
 }
 
-void TF_Fatura_CTe::B_LocalizaClick()
-{
+void TF_Fatura_CTe::B_LocalizaClick() {
     TF_EntryGrid5::B_LocalizaClick();
     FaturaListaChecks::Pesquisa p;
     p.abertas = ui->cbAbertas->isChecked();
@@ -314,8 +310,7 @@ void TF_Fatura_CTe::B_LocalizaClick()
     relerLista();
 }
 
-void TF_Fatura_CTe::B_NovoClick()
-{
+void TF_Fatura_CTe::B_NovoClick() {
     TF_EntryGrid5::B_NovoClick();
     const double codigo = ui->edtEmitente->Value();
     // A code that names no customer is as good as none.
@@ -328,8 +323,7 @@ void TF_Fatura_CTe::B_NovoClick()
     F_FaturaCTeDetalhe->NovoRegistro(*MainTable);
 }
 
-void TF_Fatura_CTe::MainTableAfterInsert()
-{
+void TF_Fatura_CTe::MainTableAfterInsert() {
     const double empresa = empresaSelecionada();
     const auto instrucao = FaturaOperacoes::InstrucaoFatura(empresa);
     if (!instrucao) {
@@ -358,8 +352,7 @@ void TF_Fatura_CTe::MainTableAfterInsert()
     set("DESCONTA_QUEBRA_PESO", f.descontaQuebraPeso);
 }
 
-void TF_Fatura_CTe::MainTableBeforePost()
-{
+void TF_Fatura_CTe::MainTableBeforePost() {
     const auto aviso = FaturaListaChecks::checaAntesGravar(
         MainTable->fieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).isNull(),
         MainTable->fieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).isNull());
@@ -369,8 +362,7 @@ void TF_Fatura_CTe::MainTableBeforePost()
     }
 }
 
-void TF_Fatura_CTe::B_AlteraClick()
-{
+void TF_Fatura_CTe::B_AlteraClick() {
     TF_EntryGrid5::B_AlteraClick();
     if (MainTable->isEmpty())
         return;
@@ -380,8 +372,7 @@ void TF_Fatura_CTe::B_AlteraClick()
     MainTable->locate(QStringLiteral("ID_CTE_FATURA"), id);
 }
 
-void TF_Fatura_CTe::B_ExcluiClick()
-{
+void TF_Fatura_CTe::B_ExcluiClick() {
     TF_EntryGrid5::B_ExcluiClick();
     if (MainTable->isEmpty())
         return;
@@ -396,22 +387,20 @@ void TF_Fatura_CTe::B_ExcluiClick()
     F_FaturaCTeDetalhe->ExcluiRegistro(*MainTable, true);
 }
 
-void TF_Fatura_CTe::cxgFaturaCTeDBTableView1DblClick()
-{
+void TF_Fatura_CTe::cxgFaturaCTeDBTableView1DblClick() {
     B_Altera->click();
 }
 
 void TF_Fatura_CTe::cxgFaturaCTeDBTableView1CustomDrawCell(const TGridCell& cell,
-                                                           TGridCellStyle& style)
-{
+                                                           TGridCellStyle& style) {
     if (cell.selected)
         return;
     const TField* situacao = MainTable->findField(QStringLiteral("SITUACAO"));
     if (!situacao)
         return;
     const QString letra = MainTable->valueAt(cell.row, situacao->index()).toString();
-    const QCheckBox* caixa = letra == QLatin1Char(SituacaoFatura::Aberta)    ? ui->cbAbertas
-                             : letra == QLatin1Char(SituacaoFatura::Fechada) ? ui->cbFechadas
+    const QCheckBox* caixa = letra == QLatin1Char(SituacaoFatura::Aberta)      ? ui->cbAbertas
+                             : letra == QLatin1Char(SituacaoFatura::Fechada)   ? ui->cbFechadas
                              : letra == QLatin1Char(SituacaoFatura::Cancelada) ? ui->cbcanceladas
                                                                                : nullptr;
     if (caixa)
@@ -421,15 +410,13 @@ void TF_Fatura_CTe::cxgFaturaCTeDBTableView1CustomDrawCell(const TGridCell& cell
 // SEL is no column of the table: a tick only chooses what to print. Taking
 // the ticks as the rows' values keeps them from being changes that a later
 // save would write back over other users' work on those invoices.
-void TF_Fatura_CTe::esqueceMarcas()
-{
+void TF_Fatura_CTe::esqueceMarcas() {
     m_marcaAlterada = false;
     if (MainTable->state() == DataSetState::Browse)
         MainTable->commitUpdates();
 }
 
-void TF_Fatura_CTe::marcaTodas(bool marcada)
-{
+void TF_Fatura_CTe::marcaTodas(bool marcada) {
     MainTable->refresh();
     MainTable->first();
     {
@@ -447,18 +434,15 @@ void TF_Fatura_CTe::marcaTodas(bool marcada)
     MainTable->first();
 }
 
-void TF_Fatura_CTe::b_SelecionarTodosClick()
-{
+void TF_Fatura_CTe::b_SelecionarTodosClick() {
     marcaTodas(true);
 }
 
-void TF_Fatura_CTe::b_DesmarcarTodosClick()
-{
+void TF_Fatura_CTe::b_DesmarcarTodosClick() {
     marcaTodas(false);
 }
 
-void TF_Fatura_CTe::b_InverterSelecaoClick()
-{
+void TF_Fatura_CTe::b_InverterSelecaoClick() {
     {
         const ControlsDisabled semAtualizar(*MainTable);
         m_marcando = true;
@@ -476,8 +460,7 @@ void TF_Fatura_CTe::b_InverterSelecaoClick()
     MainTable->first();
 }
 
-void TF_Fatura_CTe::B_PrintClick()
-{
+void TF_Fatura_CTe::B_PrintClick() {
     TF_EntryGrid5::B_PrintClick();
     LimpaClausulaIn(1);
     if (MainTable->state() == DataSetState::Edit || MainTable->state() == DataSetState::Insert)
@@ -499,8 +482,7 @@ void TF_Fatura_CTe::B_PrintClick()
         impressao(this);
 }
 
-void TF_Fatura_CTe::atualizaSituacaoFatura(const QString& Situacao, double idFatura)
-{
+void TF_Fatura_CTe::atualizaSituacaoFatura(const QString& Situacao, double idFatura) {
     FaturaOperacoes::AtualizaSituacao(Situacao, idFatura);
     if (MainTable->state() != DataSetState::Edit)
         return;

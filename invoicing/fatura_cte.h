@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
 class TDBGrid;
 struct TGridCell;
 struct TGridCellStyle;
@@ -49,6 +50,7 @@ public:
     void dblEmpresaCloseUp();
     void b_emitenteClick();
     void edtEmitenteExit();
+    void edtEmitenteKeyDown(QKeyEvent* event);
     void ckbPeriodoClick();
     void MainTableAfterInsert();
     void MainTableBeforePost();

@@ -20,6 +20,7 @@
 #include "module/datamodule.h"
 #include "module/rotinas.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QToolButton>
 
@@ -29,38 +30,32 @@ TF_FaturaCTeDetalhe* F_FaturaCTeDetalhe = nullptr;
 
 namespace {
 
-TF_FaturaCTeDetalhe::EmissaoBoleto& emissaoInstalada()
-{
+TF_FaturaCTeDetalhe::EmissaoBoleto& emissaoInstalada() {
     static TF_FaturaCTeDetalhe::EmissaoBoleto emissao;
     return emissao;
 }
 
-QSqlDatabase& banco()
-{
+QSqlDatabase& banco() {
     return DataModule_Library->Database1();
 }
 
 // A transaction is started only when none is active, and ended only when one is.
-void iniciaTransacao()
-{
+void iniciaTransacao() {
     if (!DbTransaction::inTransaction(banco()))
         DbTransaction::start(banco());
 }
 
-void confirmaTransacao()
-{
+void confirmaTransacao() {
     if (DbTransaction::inTransaction(banco()))
         DbTransaction::commit(banco());
 }
 
-void desfazTransacao()
-{
+void desfazTransacao() {
     if (DbTransaction::inTransaction(banco()))
         DbTransaction::rollback(banco());
 }
 
-bool editando(const TDataSet& ds)
-{
+bool editando(const TDataSet& ds) {
     return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert;
 }
 
@@ -71,16 +66,16 @@ struct Coluna {
 };
 constexpr Coluna kColunas[] = {
     {"grdCteDBTableView1ORIGEM_CTE", "ORIGEM_CTE", 80},
-    {"grdCteDBTableView1MODELO_DOCUMENTO_FISCAL", "MODELO_DOCUMENTO_FISCAL", 45},
-    {"grdCteDBTableView1ESPECIE", "ESPECIE", 50},
-    {"grdCteDBTableView1SERIE", "SERIE", 45},
-    {"grdCteDBTableView1NUMERO_DOCUMENTO", "NUMERO_DOCUMENTO", 85},
-    {"grdCteDBTableView1EMITENTE", "EMITENTE", 220},
-    {"grdCteDBTableView1DATA_EMISSAO", "DATA_EMISSAO", 120},
-    {"grdCteDBTableView1TOMADOR", "TOMADOR", 220},
-    {"grdCteDBTableView1VALOR_CARGA", "VALOR_CARGA", 100},
-    {"grdCteDBTableView1VALOR_QUEBRA_PESO", "VALOR_QUEBRA_PESO", 80},
-    {"grdCteDBTableView1VALOR_GANHO_PESO", "VALOR_GANHO_PESO", 80},
+    {"grdCteDBTableView1MODELO_DOCUMENTO_FISCAL", "MODELO_DOCUMENTO_FISCAL", 40},
+    {"grdCteDBTableView1ESPECIE", "ESPECIE", 45},
+    {"grdCteDBTableView1SERIE", "SERIE", 40},
+    {"grdCteDBTableView1NUMERO_DOCUMENTO", "NUMERO_DOCUMENTO", 80},
+    {"grdCteDBTableView1EMITENTE", "EMITENTE", 190},
+    {"grdCteDBTableView1DATA_EMISSAO", "DATA_EMISSAO", 125},
+    {"grdCteDBTableView1TOMADOR", "TOMADOR", 190},
+    {"grdCteDBTableView1VALOR_CARGA", "VALOR_CARGA", 90},
+    {"grdCteDBTableView1VALOR_QUEBRA_PESO", "VALOR_QUEBRA_PESO", 70},
+    {"grdCteDBTableView1VALOR_GANHO_PESO", "VALOR_GANHO_PESO", 70},
 };
 
 } // namespace
@@ -91,8 +86,7 @@ TF_FaturaCTeDetalhe::TF_FaturaCTeDetalhe(QWidget* parent)
     , Q_TituloConvertido(new TDataSet(this))
     , ui(std::make_unique<Ui::TF_FaturaCTeDetalhe>())
     , B_Reabrir(new QToolButton(this))
-    , btnBoleto(new QToolButton(this))
-{
+    , btnBoleto(new QToolButton(this)) {
     setObjectName(QStringLiteral("F_FaturaCTeDetalhe"));
     auto* cliente = new QWidget(this);
     ui->setupUi(cliente);
@@ -127,11 +121,16 @@ TF_FaturaCTeDetalhe::TF_FaturaCTeDetalhe(QWidget* parent)
     Q_TituloConvertido->setSql(QString::fromUtf8(FaturaCteDetalheSql::Q_TituloConvertido));
     Q_TituloConvertido->AfterOpen = [this](TDataSet&) { Q_TituloConvertidoAfterOpen(); };
     ui->dbtNumeroTitulo->setDataField(Q_TituloConvertido, QStringLiteral("NUMERO_TITULO"));
-    ui->dbtChaveTitulo->setDataField(Q_TituloConvertido, QStringLiteral("SEQUENCIAL_TITULO_RECEBER"));
+    ui->dbtChaveTitulo->setDataField(Q_TituloConvertido,
+                                     QStringLiteral("SEQUENCIAL_TITULO_RECEBER"));
     ui->dbtValorTitulo->setDataField(Q_TituloConvertido, QStringLiteral("VALOR"));
     ui->dbtValorAberto->setDataField(Q_TituloConvertido, QStringLiteral("VALOR_ABERTO"));
     ui->pnlTituloConvertido->hide();
 
+    // Names longer than their box show from their start.
+    for (QLineEdit* texto :
+         {static_cast<QLineEdit*>(ui->txtNumeroFatura), static_cast<QLineEdit*>(ui->txtTomador)})
+        connect(texto, &QLineEdit::textChanged, texto, [texto] { texto->setCursorPosition(0); });
     TDataSet& invoice = fatura();
     ui->txtNumeroFatura->setDataField(&invoice, QStringLiteral("NUMERO_FATURA"));
     ui->txtTomador->setDataField(&invoice, QStringLiteral("TOMADOR"));
@@ -146,16 +145,22 @@ TF_FaturaCTeDetalhe::TF_FaturaCTeDetalhe(QWidget* parent)
 
     ui->edtEspCobranca->OnExit = [this](QObject*) { edtEspCobranca1Exit(); };
     ui->Edit_Conta->OnExit = [this](QObject*) { Edit_Conta1Exit(); };
-    connect(ui->Edit_Conta, &QLineEdit::textEdited, this, guarded(this, [this] { Edit_Conta1Change(); }));
+    connect(ui->Edit_Conta, &QLineEdit::textEdited, this,
+            guarded(this, [this] { Edit_Conta1Change(); }));
+    ui->edtEspCobranca->OnKeyDown = [this](QObject*, QKeyEvent* e) { edtEspCobranca1KeyDown(e); };
+    ui->Edit_Conta->OnKeyDown = [this](QObject*, QKeyEvent* e) { Edit_Conta1KeyDown(e); };
 
     ui->btnEspCobranca->setIcon(Glifos::pesquisa());
     ui->b_Conta->setIcon(Glifos::pesquisa());
     ui->B_AdicionaCte->setIcon(Glifos::adicionaDocumento());
     ui->B_ExcluiCte->setIcon(Glifos::excluiDocumento());
-    connect(ui->btnEspCobranca, &QToolButton::clicked, this, guarded(this, [this] { btnEspCobrancaClick(); }));
+    connect(ui->btnEspCobranca, &QToolButton::clicked, this,
+            guarded(this, [this] { btnEspCobrancaClick(); }));
     connect(ui->b_Conta, &QToolButton::clicked, this, guarded(this, [this] { b_ContaClick(); }));
-    connect(ui->B_AdicionaCte, &QToolButton::clicked, this, guarded(this, [this] { B_AdicionaCteClick(); }));
-    connect(ui->B_ExcluiCte, &QToolButton::clicked, this, guarded(this, [this] { B_ExcluiCteClick(); }));
+    connect(ui->B_AdicionaCte, &QToolButton::clicked, this,
+            guarded(this, [this] { B_AdicionaCteClick(); }));
+    connect(ui->B_ExcluiCte, &QToolButton::clicked, this,
+            guarded(this, [this] { B_ExcluiCteClick(); }));
 
     TDBGrid* grid = ui->grdCte;
     for (const Coluna& c : kColunas) {
@@ -169,28 +174,30 @@ TF_FaturaCTeDetalhe::TF_FaturaCTeDetalhe(QWidget* parent)
     grid->addSummary({QStringLiteral("VALOR_CARGA"), TGridSummary::Kind::Sum,
                       QStringLiteral("###,###,###,##0.00")});
     grid->setDataSet(qryCte);
+    // The documents' menu adds and removes CT-e; a document is never changed.
     attachItemMenu(grid, PopupMenu2);
+    Modifica1->setVisible(false);
+    Modifica1->setEnabled(false);
+    connect(Adiciona1, &QAction::triggered, ui->B_AdicionaCte, &QAbstractButton::click);
+    connect(Exclui1, &QAction::triggered, ui->B_ExcluiCte, &QAbstractButton::click);
 
     FirstTabField = ui->edtEspCobranca;
     F_FaturaCTeDetalheCTe = new TF_FaturaCTeDetalheCTe(this);
     retranslateUi();
 }
 
-TF_FaturaCTeDetalhe::~TF_FaturaCTeDetalhe()
-{
+TF_FaturaCTeDetalhe::~TF_FaturaCTeDetalhe() {
     delete F_FaturaCTeDetalheCTe;
     F_FaturaCTeDetalheCTe = nullptr;
     if (F_FaturaCTeDetalhe == this)
         F_FaturaCTeDetalhe = nullptr;
 }
 
-TF_FaturaCTeDetalhe::EmissaoBoleto TF_FaturaCTeDetalhe::setEmissaoBoleto(EmissaoBoleto emissao)
-{
+TF_FaturaCTeDetalhe::EmissaoBoleto TF_FaturaCTeDetalhe::setEmissaoBoleto(EmissaoBoleto emissao) {
     return std::exchange(emissaoInstalada(), std::move(emissao));
 }
 
-void TF_FaturaCTeDetalhe::retranslateUi()
-{
+void TF_FaturaCTeDetalhe::retranslateUi() {
     TF_DetailGrid5::retranslateUi();
     setWindowTitle(tr("Fatura CT-e Detalhe"));
     if (!ui->pnlFatura)
@@ -201,34 +208,30 @@ void TF_FaturaCTeDetalhe::retranslateUi()
     B_Reabrir->setToolTip(tr("Fecha ou reabre a fatura"));
     btnBoleto->setText(tr("&Boleto"));
     btnBoleto->setToolTip(tr("Emite o boleto do título convertido"));
-    const QString legendas[] = {tr("Origem"),   tr("Mod."),    tr("Esp."),  tr("Série"),
+    const QString legendas[] = {tr("Origem"),    tr("Mod."),     tr("Esp."),    tr("Série"),
                                 tr("Documento"), tr("Emitente"), tr("Emissão"), tr("Tomador"),
-                                tr("Valor"),    tr("Quebra"),  tr("Ganho")};
+                                tr("Valor"),     tr("Quebra"),   tr("Ganho")};
     for (int i = 0; i < ui->grdCte->gridColumnCount(); ++i)
         ui->grdCte->setColumnCaption(i, legendas[i]);
     qryCte->setParam(QStringLiteral("TEXTO_MANUAL"), tr("Manual"));
     qryCte->setParam(QStringLiteral("TEXTO_AUTOMATICA"), tr("Automática"));
 }
 
-TDataSet& TF_FaturaCTeDetalhe::fatura() const
-{
+TDataSet& TF_FaturaCTeDetalhe::fatura() const {
     return MainTable ? *MainTable : *F_Fatura_CTe->MainTable;
 }
 
-QVariant TF_FaturaCTeDetalhe::campo(const char* nome) const
-{
+QVariant TF_FaturaCTeDetalhe::campo(const char* nome) const {
     const TDataSet& ds = fatura();
     const TField* f = ds.isActive() ? ds.findField(QString::fromLatin1(nome)) : nullptr;
     return f ? f->value() : QVariant();
 }
 
-QString TF_FaturaCTeDetalhe::situacao() const
-{
+QString TF_FaturaCTeDetalhe::situacao() const {
     return campo("SITUACAO").toString();
 }
 
-void TF_FaturaCTeDetalhe::gravaCampo(const char* nome, const QVariant& valor)
-{
+void TF_FaturaCTeDetalhe::gravaCampo(const char* nome, const QVariant& valor) {
     TField& f = fatura().fieldByName(QString::fromLatin1(nome));
     if (f.isNull() == valor.isNull() && (valor.isNull() || f.value() == valor))
         return;
@@ -236,27 +239,23 @@ void TF_FaturaCTeDetalhe::gravaCampo(const char* nome, const QVariant& valor)
     f.setValue(valor);
 }
 
-double TF_FaturaCTeDetalhe::idEspecieDigitada() const
-{
+double TF_FaturaCTeDetalhe::idEspecieDigitada() const {
     return ui->edtEspCobranca->text().trimmed().toDouble();
 }
 
-bool TF_FaturaCTeDetalhe::temDocumentos()
-{
+bool TF_FaturaCTeDetalhe::temDocumentos() {
     reabreDocumentos();
     return !qryCte->isEmpty();
 }
 
-void TF_FaturaCTeDetalhe::reabreDocumentos()
-{
+void TF_FaturaCTeDetalhe::reabreDocumentos() {
     qryCte->close();
     qryCte->open();
 }
 
 // ---------------------------------------------------------------- opening
 
-void TF_FaturaCTeDetalhe::FormShow()
-{
+void TF_FaturaCTeDetalhe::FormShow() {
     TF_DetailGrid5::FormShow();
     FaturaCancelada = false;
     ui->grdCte->setGridStyle(TGridStyle::windowsStandard());
@@ -300,47 +299,38 @@ void TF_FaturaCTeDetalhe::FormShow()
         Abort();
 }
 
-bool TF_FaturaCTeDetalhe::FormKeyPress(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_F3) {
-        if (focusWidget() == ui->edtEspCobranca) {
-            btnEspCobrancaClick();
-            return true;
-        }
-        if (focusWidget() == ui->Edit_Conta) {
-            b_ContaClick();
-            return true;
-        }
-    }
-    return TF_DetailGrid5::FormKeyPress(event);
+void TF_FaturaCTeDetalhe::edtEspCobranca1KeyDown(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F3)
+        btnEspCobrancaClick();
 }
 
-void TF_FaturaCTeDetalhe::qryCteBeforeOpen()
-{
+void TF_FaturaCTeDetalhe::Edit_Conta1KeyDown(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F3)
+        b_ContaClick();
+}
+
+void TF_FaturaCTeDetalhe::qryCteBeforeOpen() {
     const QVariant id = campo("ID_CTE_FATURA");
     qryCte->setParam(QStringLiteral("id_cte_fatura"), id.isNull() ? 0.0 : id.toDouble());
 }
 
-void TF_FaturaCTeDetalhe::qryCteAfterOpen()
-{
+void TF_FaturaCTeDetalhe::qryCteAfterOpen() {
     for (const char* nome : {"VALOR_CARGA", "VALOR_QUEBRA_PESO", "VALOR_GANHO_PESO"})
-        qryCte->fieldByName(QString::fromLatin1(nome)).setDisplayFormat(QStringLiteral("##,###,##0.00"));
+        qryCte->fieldByName(QString::fromLatin1(nome))
+            .setDisplayFormat(QStringLiteral("##,###,##0.00"));
 }
 
 // ---------------------------------------------------------------- charge type
 
-void TF_FaturaCTeDetalhe::edtEspCobranca1Exit()
-{
+void TF_FaturaCTeDetalhe::edtEspCobranca1Exit() {
     validaEspecie(false);
 }
 
-void TF_FaturaCTeDetalhe::edtEspCobrancaExit()
-{
+void TF_FaturaCTeDetalhe::edtEspCobrancaExit() {
     validaEspecie(true);
 }
 
-void TF_FaturaCTeDetalhe::validaEspecie(bool gravaCampos)
-{
+void TF_FaturaCTeDetalhe::validaEspecie(bool gravaCampos) {
     const QString texto = ui->edtEspCobranca->text().trimmed();
     if (texto.isEmpty()) {
         ui->txtEspCobranca->setText(QStringLiteral("-"));
@@ -367,8 +357,7 @@ void TF_FaturaCTeDetalhe::validaEspecie(bool gravaCampos)
     v_existe_conta_corrente_especie = FaturaOperacoes::EspecieTemContas(chave) ? 1 : 0;
 }
 
-void TF_FaturaCTeDetalhe::btnEspCobrancaClick()
-{
+void TF_FaturaCTeDetalhe::btnEspCobrancaClick() {
     ui->edtEspCobranca->setFocus();
     const QVariant id = Pesquisa::especieCobranca();
     if (id.isNull())
@@ -380,24 +369,20 @@ void TF_FaturaCTeDetalhe::btnEspCobrancaClick()
 
 // ---------------------------------------------------------------- account
 
-void TF_FaturaCTeDetalhe::Edit_Conta1Change()
-{
+void TF_FaturaCTeDetalhe::Edit_Conta1Change() {
     PesquisarConta = true;
     v_conta_duplicada = false;
 }
 
-void TF_FaturaCTeDetalhe::Edit_Conta1Exit()
-{
+void TF_FaturaCTeDetalhe::Edit_Conta1Exit() {
     validaConta(false);
 }
 
-void TF_FaturaCTeDetalhe::Edit_ContaExit()
-{
+void TF_FaturaCTeDetalhe::Edit_ContaExit() {
     validaConta(true);
 }
 
-void TF_FaturaCTeDetalhe::limpaConta(bool limpaNumero)
-{
+void TF_FaturaCTeDetalhe::limpaConta(bool limpaNumero) {
     for (QLabel* l : {ui->L_ContaCorrente, ui->L_Banco, ui->L_BancoDescricao, ui->L_Agencia,
                       ui->L_AgenciaDescricao})
         l->setText(QStringLiteral("-"));
@@ -406,8 +391,7 @@ void TF_FaturaCTeDetalhe::limpaConta(bool limpaNumero)
         gravaCampo("CONTA_BANCARIA", QVariant());
 }
 
-void TF_FaturaCTeDetalhe::validaConta(bool limpaNumero)
-{
+void TF_FaturaCTeDetalhe::validaConta(bool limpaNumero) {
     if (!PesquisarConta)
         return;
     PesquisarConta = false;
@@ -419,10 +403,9 @@ void TF_FaturaCTeDetalhe::validaConta(bool limpaNumero)
     }
     // The invoice's own company: the list's company box may have been
     // changed since the list was read.
-    const FaturaOperacoes::FiltroConta filtro{campo("CODIGO_EMPRESA").toDouble(),
-                                              v_codigo_banco_especie,
-                                              v_existe_conta_corrente_especie == 1,
-                                              idEspecieDigitada()};
+    const FaturaOperacoes::FiltroConta filtro{
+        campo("CODIGO_EMPRESA").toDouble(), v_codigo_banco_especie,
+        v_existe_conta_corrente_especie == 1, idEspecieDigitada()};
     const QList<double> contas = FaturaOperacoes::ContasComNumero(filtro, numero);
     if (contas.size() == 1) {
         seq_conta = contas.first();
@@ -443,8 +426,7 @@ void TF_FaturaCTeDetalhe::validaConta(bool limpaNumero)
 
 // Shows an account and writes it into the invoice; a key that names no
 // active account leaves the labels at "-".
-void TF_FaturaCTeDetalhe::mostraConta(const QVariant& sequencial)
-{
+void TF_FaturaCTeDetalhe::mostraConta(const QVariant& sequencial) {
     const auto conta = FaturaOperacoes::ContaPorSequencial(sequencial.toDouble());
     if (!conta) {
         limpaConta(false);
@@ -459,15 +441,14 @@ void TF_FaturaCTeDetalhe::mostraConta(const QVariant& sequencial)
     gravaCampo("SEQUENCIAL_CONTA_CORRENTE", conta->sequencialContaCorrente);
 }
 
-void TF_FaturaCTeDetalhe::b_ContaClick()
-{
+void TF_FaturaCTeDetalhe::b_ContaClick() {
     ui->Edit_Conta->setFocus();
-    const FaturaOperacoes::FiltroConta filtro{campo("CODIGO_EMPRESA").toDouble(),
-                                              v_codigo_banco_especie,
-                                              v_existe_conta_corrente_especie == 1,
-                                              idEspecieDigitada()};
+    const FaturaOperacoes::FiltroConta filtro{
+        campo("CODIGO_EMPRESA").toDouble(), v_codigo_banco_especie,
+        v_existe_conta_corrente_especie == 1, idEspecieDigitada()};
     const QVariant chave = Pesquisa::conta(FaturaOperacoes::ParametrosPesquisaConta(
-        filtro, v_conta_duplicada ? std::optional(ui->Edit_Conta->text().trimmed()) : std::nullopt));
+        filtro,
+        v_conta_duplicada ? std::optional(ui->Edit_Conta->text().trimmed()) : std::nullopt));
     if (chave.isNull()) {
         PesquisarConta = true;
         return;
@@ -480,8 +461,7 @@ void TF_FaturaCTeDetalhe::b_ContaClick()
 
 // ---------------------------------------------------------------- documents
 
-void TF_FaturaCTeDetalhe::B_AdicionaCteClick()
-{
+void TF_FaturaCTeDetalhe::B_AdicionaCteClick() {
     if (fatura().state() == DataSetState::Insert) {
         Grava();
         Altera();
@@ -493,8 +473,7 @@ void TF_FaturaCTeDetalhe::B_AdicionaCteClick()
     F_FaturaCTeDetalheCTe->NovoRegistro(*qryCte);
 }
 
-void TF_FaturaCTeDetalhe::qryCteAfterPost()
-{
+void TF_FaturaCTeDetalhe::qryCteAfterPost() {
     const QList<double> marcados = F_FaturaCTeDetalheCTe->cteMarcados();
     const double id = campo("ID_CTE_FATURA").toDouble();
     try {
@@ -514,8 +493,7 @@ void TF_FaturaCTeDetalhe::qryCteAfterPost()
     VerificarVencimento();
 }
 
-void TF_FaturaCTeDetalhe::B_ExcluiCteClick()
-{
+void TF_FaturaCTeDetalhe::B_ExcluiCteClick() {
     if (qryCte->isEmpty())
         return;
     if (const auto aviso = FaturaDetalheChecks::checaAlteracaoDocumentos(situacao())) {
@@ -528,7 +506,8 @@ void TF_FaturaCTeDetalhe::B_ExcluiCteClick()
     try {
         FaturaOperacoes::ExcluiItem(campo("ID_CTE_FATURA").toDouble(), idCte);
     } catch (const std::exception& e) {
-        ShowError(tr("Erro em excluir CT-e: ") + QString::fromUtf8(e.what()));
+        ShowError(tr("Erro em excluir CT-e: ") +
+                  FaturaOperacoes::MensagemDoBanco(QString::fromUtf8(e.what())));
     }
     reabreDocumentos();
 }
@@ -536,16 +515,14 @@ void TF_FaturaCTeDetalhe::B_ExcluiCteClick()
 // ---------------------------------------------------------------- status
 
 void TF_FaturaCTeDetalhe::ExecutarFecharReabrir(const QString& situacao, double idCteFatura,
-                                                double codigoInstrucao,
-                                                const QDate& dataVencimento, double idCte)
-{
+                                                double codigoInstrucao, const QDate& dataVencimento,
+                                                double idCte) {
     Q_UNUSED(idCte);
     FaturaOperacoes::FecharReabrirFatura(situacao, idCteFatura, codigoInstrucao, dataVencimento);
     ShowInformation(tr("Operação Realizada com sucesso!"));
 }
 
-void TF_FaturaCTeDetalhe::VerificarVencimento()
-{
+void TF_FaturaCTeDetalhe::VerificarVencimento() {
     const QDate digitada = ui->edtDataVencimento->date();
     if (digitada != campo("DATA_VENCIMENTO").toDate()) {
         try {
@@ -563,15 +540,13 @@ void TF_FaturaCTeDetalhe::VerificarVencimento()
     aplicaControles(c.paineisHabilitados, c.fechar);
 }
 
-void TF_FaturaCTeDetalhe::aplicaControles(bool paineis, bool legendaFechar)
-{
+void TF_FaturaCTeDetalhe::aplicaControles(bool paineis, bool legendaFechar) {
     B_Reabrir->setText(legendaFechar ? tr("&Fechar") : tr("&Reabrir"));
     ui->pnlCteCad->setEnabled(paineis);
     ui->pnlFatura->setEnabled(paineis);
 }
 
-void TF_FaturaCTeDetalhe::B_ReabrirClick()
-{
+void TF_FaturaCTeDetalhe::B_ReabrirClick() {
     const QString atual = situacao();
     const QString alvo(QLatin1Char(SituacaoAlvoFecharReabrir(atual)));
     const bool fechar = alvo == QLatin1Char(SituacaoFatura::Fechada);
@@ -617,8 +592,7 @@ void TF_FaturaCTeDetalhe::B_ReabrirClick()
     AtualizarTituloConvertido();
 }
 
-void TF_FaturaCTeDetalhe::VerificarCancelamentoTitulo(double idCteFatura)
-{
+void TF_FaturaCTeDetalhe::VerificarCancelamentoTitulo(double idCteFatura) {
     TituloNoBancoSql fonte;
     const DecisaoCancelamento d =
         CancelamentoTitulo::avalia(fonte, idCteFatura, campo("CODIGO_EMPRESA").toDouble());
@@ -629,8 +603,8 @@ void TF_FaturaCTeDetalhe::VerificarCancelamentoTitulo(double idCteFatura)
         Mostra(d.aviso);
         Abort();
     case DecisaoCancelamento::Tipo::PerguntaCancelamento:
-        if (MessageBox(MessageKind::Warning, d.aviso.texto, QMessageBox::Yes | QMessageBox::No)
-            != QMessageBox::Yes)
+        if (MessageBox(MessageKind::Warning, d.aviso.texto, QMessageBox::Yes | QMessageBox::No) !=
+            QMessageBox::Yes)
             return;
         FaturaOperacoes::CancelarFatura(idCteFatura);
         FaturaCancelada = true;
@@ -640,24 +614,23 @@ void TF_FaturaCTeDetalhe::VerificarCancelamentoTitulo(double idCteFatura)
     }
 }
 
-void TF_FaturaCTeDetalhe::AtualizarTituloConvertido()
-{
+void TF_FaturaCTeDetalhe::AtualizarTituloConvertido() {
     Q_TituloConvertido->close();
-    Q_TituloConvertido->setParam(QStringLiteral("ID_CTE_FATURA"), campo("ID_CTE_FATURA").toDouble());
+    Q_TituloConvertido->setParam(QStringLiteral("ID_CTE_FATURA"),
+                                 campo("ID_CTE_FATURA").toDouble());
     Q_TituloConvertido->open();
     ui->pnlTituloConvertido->setVisible(!Q_TituloConvertido->isEmpty());
 }
 
-void TF_FaturaCTeDetalhe::Q_TituloConvertidoAfterOpen()
-{
+void TF_FaturaCTeDetalhe::Q_TituloConvertidoAfterOpen() {
     for (const char* nome : {"VALOR", "VALOR_ABERTO"})
         Q_TituloConvertido->fieldByName(QString::fromLatin1(nome))
             .setDisplayFormat(QStringLiteral("##,###,##0.00"));
 }
 
-void TF_FaturaCTeDetalhe::btnBoletoClick()
-{
-    if (v_tipo_especie_cobranca == QLatin1String(" ") && !ui->edtEspCobranca->text().trimmed().isEmpty()) {
+void TF_FaturaCTeDetalhe::btnBoletoClick() {
+    if (v_tipo_especie_cobranca == QLatin1String(" ") &&
+        !ui->edtEspCobranca->text().trimmed().isEmpty()) {
         const auto especie = FaturaOperacoes::EspeciePorId(idEspecieDigitada());
         v_tipo_especie_cobranca = especie ? especie->tipo : QString();
     }

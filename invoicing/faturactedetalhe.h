@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QKeyEvent;
 class QToolButton;
 class TDataSet;
 
@@ -46,6 +47,8 @@ public:
     void B_ExcluiCteClick();
     void btnEspCobrancaClick();
     void edtEspCobranca1Exit();
+    void edtEspCobranca1KeyDown(QKeyEvent* event);
+    void Edit_Conta1KeyDown(QKeyEvent* event);
     void b_ContaClick();
     void Edit_Conta1Change();
     void Edit_Conta1Exit();
@@ -55,9 +58,8 @@ public:
 
     // The database recomputes the invoice, or closes ('F') or reopens ('A')
     // it; tells the user when done. Starts and ends no transaction.
-    void ExecutarFecharReabrir(const QString& situacao, double idCteFatura,
-                               double codigoInstrucao, const QDate& dataVencimento,
-                               double idCte = 0);
+    void ExecutarFecharReabrir(const QString& situacao, double idCteFatura, double codigoInstrucao,
+                               const QDate& dataVencimento, double idCte = 0);
     void VerificarVencimento();
 
     // What the charge-type and account validations left behind.
@@ -72,7 +74,6 @@ public:
 
 protected:
     void FormShow() override;
-    bool FormKeyPress(QKeyEvent* event) override;
     void retranslateUi() override;
 
 private:

@@ -13,7 +13,6 @@
 #include "framework/ui/guard.h"
 #include "module/rotinas.h"
 
-#include <QScopeGuard>
 #include <QToolButton>
 
 TF_FaturaCTeDetalheCTe* F_FaturaCTeDetalheCTe = nullptr;
@@ -26,17 +25,28 @@ struct Coluna {
 };
 // The grid's columns in order; their component names add the field name.
 constexpr Coluna kColunas[] = {
-    {"SEL", 26},          {"MODELO_DOCUMENTO_FISCAL", 50}, {"ESPECIE", 55},
-    {"SERIE", 45},        {"NUMERO_DOCUMENTO", 80},        {"ID_CTE_VIAGEM", 70},
-    {"NUMERO_PESAGEM", 70}, {"ORIGEM_VIAGEM", 140},        {"DESTINO_VIAGEM", 140},
-    {"DATA_EMISSAO", 120}, {"TOMADOR", 220},               {"PESO", 90},
-    {"PRODUTO_PREDOMINANTE", 140}, {"TAXA", 80},           {"QUEBRA", 70},
-    {"SEGURO", 70},       {"TOTAL_BRUTO", 95},             {"TOTAL_LIQUIDO", 95},
+    {"SEL", 26},
+    {"MODELO_DOCUMENTO_FISCAL", 50},
+    {"ESPECIE", 55},
+    {"SERIE", 45},
+    {"NUMERO_DOCUMENTO", 80},
+    {"ID_CTE_VIAGEM", 70},
+    {"NUMERO_PESAGEM", 70},
+    {"ORIGEM_VIAGEM", 140},
+    {"DESTINO_VIAGEM", 140},
+    {"DATA_EMISSAO", 130},
+    {"TOMADOR", 220},
+    {"PESO", 90},
+    {"PRODUTO_PREDOMINANTE", 140},
+    {"TAXA", 80},
+    {"QUEBRA", 70},
+    {"SEGURO", 70},
+    {"TOTAL_BRUTO", 95},
+    {"TOTAL_LIQUIDO", 95},
     {"ID_CTE", 70},
 };
 
-QString nomeColuna(const char* campo)
-{
+QString nomeColuna(const char* campo) {
     return QStringLiteral("cxgSelecionaCTeDBBandedTableView1") + QString::fromLatin1(campo);
 }
 
@@ -46,8 +56,7 @@ TF_FaturaCTeDetalheCTe::TF_FaturaCTeDetalheCTe(QWidget* parent)
     : TF_DetailGrid2(parent)
     , qrySelecionaCte(new TDataSet(this))
     , ui(std::make_unique<Ui::TF_FaturaCTeDetalheCTe>())
-    , B_Localizar(new QToolButton(this))
-{
+    , B_Localizar(new QToolButton(this)) {
     setObjectName(QStringLiteral("F_FaturaCTeDetalheCTe"));
     auto* cliente = new QWidget(this);
     ui->setupUi(cliente);
@@ -56,7 +65,9 @@ TF_FaturaCTeDetalheCTe::TF_FaturaCTeDetalheCTe(QWidget* parent)
 
     B_Localizar->setObjectName(QStringLiteral("B_Localizar"));
     addToolButton(B_Localizar);
-    connect(B_Localizar, &QToolButton::clicked, this, guarded(this, [this] { B_LocalizarClick(); }));
+    B_Localizar->setFixedWidth(96);
+    connect(B_Localizar, &QToolButton::clicked, this,
+            guarded(this, [this] { B_LocalizarClick(); }));
     B_Novo->setEnabled(false);
     Novo1->setEnabled(false);
 
@@ -69,7 +80,8 @@ TF_FaturaCTeDetalheCTe::TF_FaturaCTeDetalheCTe(QWidget* parent)
     ui->edtNumCTE->setDecimals(0);
     ui->edtNumCTE->setShowSeparator(true);
     Periodo::aplica(false, ui->edtDataInicial, ui->edtDataFinal);
-    connect(ui->ckbPeriodo, &QCheckBox::clicked, this, guarded(this, [this] { ckbPeriodoClick(); }));
+    connect(ui->ckbPeriodo, &QCheckBox::clicked, this,
+            guarded(this, [this] { ckbPeriodoClick(); }));
 
     TDBGrid* grid = ui->cxgSelecionaCTe;
     for (const Coluna& c : kColunas) {
@@ -102,8 +114,7 @@ TF_FaturaCTeDetalheCTe::TF_FaturaCTeDetalheCTe(QWidget* parent)
 
 TF_FaturaCTeDetalheCTe::~TF_FaturaCTeDetalheCTe() = default;
 
-void TF_FaturaCTeDetalheCTe::retranslateUi()
-{
+void TF_FaturaCTeDetalheCTe::retranslateUi() {
     TF_DetailGrid2::retranslateUi();
     setWindowTitle(tr("Detalhes Fatura Selecionar CTe"));
     if (!ui->pnlFiltro)
@@ -111,11 +122,11 @@ void TF_FaturaCTeDetalheCTe::retranslateUi()
     ui->retranslateUi(ui->pnlFiltro->parentWidget());
     B_Localizar->setText(tr("&Localizar"));
     B_Localizar->setToolTip(tr("Localiza os documentos"));
-    const QString legendas[] = {QString(),        tr("Modelo"),  tr("Espécie"), tr("Série"),
-                                tr("Documento"),  tr("Viagem"),  tr("Ticket"),  tr("Origem"),
-                                tr("Destino"),    tr("Emissão"), tr("Tomador"), tr("Peso"),
-                                tr("Produto"),    tr("Taxa"),    tr("Quebra"),  tr("Seguro"),
-                                tr("Valor Bruto"), tr("Valor Líquido"), tr("CTe")};
+    const QString legendas[] = {
+        QStringLiteral(""), tr("Modelo"),      tr("Espécie"),       tr("Série"),   tr("Documento"),
+        tr("Viagem"),       tr("Ticket"),      tr("Origem"),        tr("Destino"), tr("Emissão"),
+        tr("Tomador"),      tr("Peso"),        tr("Produto"),       tr("Taxa"),    tr("Quebra"),
+        tr("Seguro"),       tr("Valor Bruto"), tr("Valor Líquido"), tr("CTe")};
     for (int i = 0; i < ui->cxgSelecionaCTe->gridColumnCount(); ++i)
         ui->cxgSelecionaCTe->setColumnCaption(i, legendas[i]);
     qrySelecionaCte->setParam(QStringLiteral("TEXTO_COMPLEMENTAR"), tr("CTe Complementar"));
@@ -123,11 +134,11 @@ void TF_FaturaCTeDetalheCTe::retranslateUi()
         ui->cbxProduto->setItemText(0, tr("<TODOS>"));
 }
 
-void TF_FaturaCTeDetalheCTe::FormShow()
-{
+void TF_FaturaCTeDetalheCTe::FormShow() {
     TF_DetailGrid2::FormShow();
     ui->cxgSelecionaCTe->setGridStyle(TGridStyle::windowsStandard());
-    ui->txtTomador->setText(F_Fatura_CTe->MainTable->fieldByName(QStringLiteral("TOMADOR")).asString());
+    ui->txtTomador->setText(
+        F_Fatura_CTe->MainTable->fieldByName(QStringLiteral("TOMADOR")).asString());
     ui->edtNumCTE->setValue(0);
     ui->cbxProduto->setCurrentIndex(-1);
     ui->cbxProduto->setEditText(tr("<TODOS>"));
@@ -137,8 +148,7 @@ void TF_FaturaCTeDetalheCTe::FormShow()
     preencheProdutos();
 }
 
-void TF_FaturaCTeDetalheCTe::FormClose(bool& canClose)
-{
+void TF_FaturaCTeDetalheCTe::FormClose(bool& canClose) {
     // The document list holds only the empty row the dialog was opened with
     // (the marks live in the dialog): leaving has nothing to save or ask.
     if (MainTable && MainTable->state() == DataSetState::Insert && !RegistroAlterado(MainTable))
@@ -146,8 +156,7 @@ void TF_FaturaCTeDetalheCTe::FormClose(bool& canClose)
     TF_DetailGrid2::FormClose(canClose);
 }
 
-void TF_FaturaCTeDetalheCTe::preencheProdutos()
-{
+void TF_FaturaCTeDetalheCTe::preencheProdutos() {
     TDataSet produtos;
     produtos.setSql(QString::fromUtf8(FaturaCteDetalheCteSql::Produtos));
     produtos.open();
@@ -160,8 +169,7 @@ void TF_FaturaCTeDetalheCTe::preencheProdutos()
     ui->cbxProduto->setEditText(texto);
 }
 
-void TF_FaturaCTeDetalheCTe::ckbPeriodoClick()
-{
+void TF_FaturaCTeDetalheCTe::ckbPeriodoClick() {
     const bool ligado = ui->ckbPeriodo->isChecked();
     Periodo::aplica(ligado, ui->edtDataInicial, ui->edtDataFinal);
     if (ligado) {
@@ -171,16 +179,15 @@ void TF_FaturaCTeDetalheCTe::ckbPeriodoClick()
     }
 }
 
-void TF_FaturaCTeDetalheCTe::B_LocalizarClick()
-{
+void TF_FaturaCTeDetalheCTe::B_LocalizarClick() {
     LocalizarCTe();
 }
 
-void TF_FaturaCTeDetalheCTe::LocalizarCTe()
-{
+void TF_FaturaCTeDetalheCTe::LocalizarCTe() {
     qrySelecionaCte->close();
-    qrySelecionaCte->setParam(QStringLiteral("ID_TOMADOR"),
-                              F_Fatura_CTe->MainTable->fieldByName(QStringLiteral("ID_ENTIDADE_TOMADOR")).asFloat());
+    qrySelecionaCte->setParam(
+        QStringLiteral("ID_TOMADOR"),
+        F_Fatura_CTe->MainTable->fieldByName(QStringLiteral("ID_ENTIDADE_TOMADOR")).asFloat());
     qrySelecionaCte->setParam(QStringLiteral("NUMERO_CTE"), ui->edtNumCTE->Value());
     const QString produto = ui->cbxProduto->currentText().trimmed();
     qrySelecionaCte->setParam(QStringLiteral("PRODUTO"),
@@ -202,16 +209,16 @@ void TF_FaturaCTeDetalheCTe::LocalizarCTe()
     }
 }
 
-void TF_FaturaCTeDetalheCTe::qrySelecionaCteAfterOpen()
-{
+void TF_FaturaCTeDetalheCTe::qrySelecionaCteAfterOpen() {
     for (const char* nome : {"TAXA", "QUEBRA", "TOTAL_BRUTO", "TOTAL_LIQUIDO"})
-        qrySelecionaCte->fieldByName(QString::fromLatin1(nome)).setDisplayFormat(QStringLiteral("##,###,##0.00"));
-    qrySelecionaCte->fieldByName(QStringLiteral("PESO")).setDisplayFormat(QStringLiteral("##,###,##0.000"));
+        qrySelecionaCte->fieldByName(QString::fromLatin1(nome))
+            .setDisplayFormat(QStringLiteral("##,###,##0.00"));
+    qrySelecionaCte->fieldByName(QStringLiteral("PESO"))
+        .setDisplayFormat(QStringLiteral("##,###,##0.000"));
 }
 
 // Marks go by row: two CT-e that share a number are two rows to mark.
-void TF_FaturaCTeDetalheCTe::MarcarTodos(int valor)
-{
+void TF_FaturaCTeDetalheCTe::MarcarTodos(int valor) {
     qrySelecionaCte->refresh();
     qrySelecionaCte->first();
     const ControlsDisabled semAtualizar(*qrySelecionaCte);
@@ -223,8 +230,7 @@ void TF_FaturaCTeDetalheCTe::MarcarTodos(int valor)
     }
 }
 
-void TF_FaturaCTeDetalheCTe::InverterSelecao()
-{
+void TF_FaturaCTeDetalheCTe::InverterSelecao() {
     const ControlsDisabled semAtualizar(*qrySelecionaCte);
     qrySelecionaCte->first();
     for (int row = 0; row < qrySelecionaCte->recordCount(); ++row) {
@@ -237,24 +243,21 @@ void TF_FaturaCTeDetalheCTe::InverterSelecao()
     }
 }
 
-void TF_FaturaCTeDetalheCTe::b_SelecionarTodosClick()
-{
+void TF_FaturaCTeDetalheCTe::b_SelecionarTodosClick() {
     MarcarTodos(1);
 }
 
-void TF_FaturaCTeDetalheCTe::b_DesmarcarTodosClick()
-{
+void TF_FaturaCTeDetalheCTe::b_DesmarcarTodosClick() {
     MarcarTodos(0);
 }
 
-void TF_FaturaCTeDetalheCTe::b_InverterSelecaoClick()
-{
+void TF_FaturaCTeDetalheCTe::b_InverterSelecaoClick() {
     InverterSelecao();
 }
 
-QList<double> TF_FaturaCTeDetalheCTe::cteMarcados()
-{
-    if (qrySelecionaCte->state() == DataSetState::Edit || qrySelecionaCte->state() == DataSetState::Insert)
+QList<double> TF_FaturaCTeDetalheCTe::cteMarcados() {
+    if (qrySelecionaCte->state() == DataSetState::Edit ||
+        qrySelecionaCte->state() == DataSetState::Insert)
         qrySelecionaCte->post();
     QList<double> marcados;
     if (!qrySelecionaCte->isActive())
@@ -268,8 +271,7 @@ QList<double> TF_FaturaCTeDetalheCTe::cteMarcados()
 }
 
 void TF_FaturaCTeDetalheCTe::cxgSelecionaCTeDBBandedTableView1NUMERO_PESAGEMCustomDrawCell(
-    const TGridCell& cell, TGridCellStyle& style)
-{
+    const TGridCell& cell, TGridCellStyle& style) {
     if (!cell.gridColumn || cell.gridColumn->fieldName != QLatin1String("TICKET"))
         return;
     const QString ticket = cell.value.toString();

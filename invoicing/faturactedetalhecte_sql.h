@@ -5,9 +5,10 @@ namespace FaturaCteDetalheCteSql {
 
 // The CT-e that may still be invoiced to a paying customer: not cancelled,
 // with a receivable title still open, and in no invoice that is not
-// cancelled. NUMERO_CTE 0, a null PRODUTO and null dates set no condition;
-// DATA_FINAL includes the whole end day. The paying customer is the CT-e's
-// id_tomador, which the database decodes from tomador_papel.
+// cancelled (the database marks the items of a cancelled invoice as
+// cancelado, so the live ones are found through their own index). NUMERO_CTE 0, a null PRODUTO and
+// null dates set no condition; DATA_FINAL includes the whole end day. The paying customer is the
+// CT-e's id_tomador, which the database decodes from tomador_papel.
 inline constexpr auto qrySelecionaCte = R"SQL(SELECT 0 AS sel,
        c.numero_documento,
        c.modelo_documento_fiscal,
@@ -55,9 +56,8 @@ inline constexpr auto qrySelecionaCte = R"SQL(SELECT 0 AS sel,
                   AND t.data_baixa IS NULL)
    AND NOT EXISTS (SELECT 1
                      FROM korva_fis.cte_fatura_item fi
-                     JOIN korva_fis.cte_fatura f ON f.id_cte_fatura = fi.id_cte_fatura
                     WHERE fi.id_cte = c.id_cte
-                      AND f.situacao <> 'C')
+                      AND fi.cancelado = 0)
  ORDER BY c.data_emissao, c.id_cte)SQL";
 
 inline constexpr auto Produtos = R"SQL(SELECT descricao

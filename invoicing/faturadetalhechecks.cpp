@@ -2,8 +2,7 @@
 
 #include "invoicing/faturarecords.h"
 
-std::optional<Aviso> FaturaDetalheChecks::checaAlteracaoDocumentos(const QString& situacao)
-{
+std::optional<Aviso> FaturaDetalheChecks::checaAlteracaoDocumentos(const QString& situacao) {
     if (situacao == QLatin1Char(SituacaoFatura::Fechada))
         return Aviso{MessageKind::Error, tr("OPERAÇÃO NÃO PERMITIDA! A Fatura já foi Fechada. "
                                             "Por favor verifique.")};
@@ -15,8 +14,7 @@ std::optional<Aviso> FaturaDetalheChecks::checaAlteracaoDocumentos(const QString
 
 std::optional<Aviso> FaturaDetalheChecks::checaBoleto(const QString& situacao,
                                                       bool temTituloConvertido,
-                                                      const QString& tipoEspecieCobranca)
-{
+                                                      const QString& tipoEspecieCobranca) {
     if (situacao == QLatin1Char(SituacaoFatura::Aberta))
         return Aviso{MessageKind::Warning,
                      tr("ATENÇÃO: A Fatura está com situação Aberta. É necessário Fechar a Fatura "
@@ -36,18 +34,15 @@ std::optional<Aviso> FaturaDetalheChecks::checaBoleto(const QString& situacao,
     return std::nullopt;
 }
 
-Aviso FaturaDetalheChecks::especieInvalida()
-{
+Aviso FaturaDetalheChecks::especieInvalida() {
     return {MessageKind::Warning, tr("Espécie de Cobrança inválida ou não cadastrada.")};
 }
 
-Aviso FaturaDetalheChecks::contaInvalida()
-{
+Aviso FaturaDetalheChecks::contaInvalida() {
     return {MessageKind::Warning, tr("Conta Corrente Inválida ou não cadastrada!")};
 }
 
-ControlesFatura ControlesPorSituacao(const QString& situacao)
-{
+ControlesFatura ControlesPorSituacao(const QString& situacao) {
     const bool aberta = situacao == QLatin1Char(SituacaoFatura::Aberta);
     const bool cancelada = situacao == QLatin1Char(SituacaoFatura::Cancelada);
     return {aberta, !cancelada, !cancelada, aberta};

@@ -2,8 +2,8 @@
 
 #include "invoicing/faturarecords.h"
 
-std::optional<FaturaListaChecks::RecusaPesquisa> FaturaListaChecks::checaPesquisa(const Pesquisa& p)
-{
+std::optional<FaturaListaChecks::RecusaPesquisa>
+FaturaListaChecks::checaPesquisa(const Pesquisa& p) {
     if (!p.abertas && !p.fechadas && !p.canceladas)
         return RecusaPesquisa{{MessageKind::Information, tr("Selecione pelo menos uma situação!")},
                               Foco::Situacoes};
@@ -19,30 +19,27 @@ std::optional<FaturaListaChecks::RecusaPesquisa> FaturaListaChecks::checaPesquis
     return std::nullopt;
 }
 
-Aviso FaturaListaChecks::informeTomador()
-{
+Aviso FaturaListaChecks::informeTomador() {
     return {MessageKind::Information, tr("Atenção! Informe o Tomador!")};
 }
 
-Aviso FaturaListaChecks::tomadorInativo()
-{
+Aviso FaturaListaChecks::tomadorInativo() {
     return {MessageKind::Error, tr("Atenção! Esse Tomador encontra-se inativado no Sistema. "
                                    "Verificar o Cadastro de Entidades! ")};
 }
 
-Aviso FaturaListaChecks::instrucaoNaoParametrizada()
-{
-    return {MessageKind::Error, tr("Instrução de fatura não parametrizada em:") + QLatin1Char('\n') +
+Aviso FaturaListaChecks::instrucaoNaoParametrizada() {
+    return {MessageKind::Error, tr("Instrução de fatura não parametrizada em:") +
+                                    QLatin1Char('\n') +
                                     tr("Parametros de Vendas aba Frete aba CTE!")};
 }
 
 std::optional<Aviso> FaturaListaChecks::checaExclusao(bool temDocumentos, const QString& situacao,
-                                                      double tituloConvertido)
-{
+                                                      double tituloConvertido) {
     if (temDocumentos)
-        return Aviso{MessageKind::Warning, tr("Existem Documentos que compõe essa fatura.") +
-                                               QLatin1Char('\n') +
-                                               tr("Exclua os documentos antes de excluir a Fatura!")};
+        return Aviso{MessageKind::Warning,
+                     tr("Existem Documentos que compõe essa fatura.") + QLatin1Char('\n') +
+                         tr("Exclua os documentos antes de excluir a Fatura!")};
     if (situacao == QLatin1Char(SituacaoFatura::Fechada))
         return Aviso{MessageKind::Warning,
                      tr("A Fatura esta Fechada, por favor reabra para poder excluir.")};
@@ -52,18 +49,17 @@ std::optional<Aviso> FaturaListaChecks::checaExclusao(bool temDocumentos, const 
     return std::nullopt;
 }
 
-std::optional<Aviso> FaturaListaChecks::checaAntesGravar(bool especieNula, bool contaNula)
-{
+std::optional<Aviso> FaturaListaChecks::checaAntesGravar(bool especieNula, bool contaNula) {
     if (especieNula)
-        return Aviso{MessageKind::Error,
-                     tr("Atenção! É necessário informar a Espécie de Cobrança. Por favor, verifique!")};
+        return Aviso{
+            MessageKind::Error,
+            tr("Atenção! É necessário informar a Espécie de Cobrança. Por favor, verifique!")};
     if (contaNula)
         return Aviso{MessageKind::Error,
                      tr("Atenção! É necessário informar a Conta Corrente. Por favor, verifique!")};
     return std::nullopt;
 }
 
-Aviso FaturaListaChecks::nenhumaFaturaSelecionada()
-{
+Aviso FaturaListaChecks::nenhumaFaturaSelecionada() {
     return {MessageKind::Information, tr("Por favor selecione um Fatura para continuar!")};
 }

@@ -12,8 +12,7 @@
 
 namespace FaturaOperacoes {
 
-std::optional<Tomador> TomadorPorCodigo(double codigoEntidade)
-{
+std::optional<Tomador> TomadorPorCodigo(double codigoEntidade) {
     QSqlQuery q = Consulta(FaturaCteSql::Tomador);
     q.bindValue(":codigo_entidade", codigoEntidade);
     execOrThrow(q);
@@ -22,8 +21,7 @@ std::optional<Tomador> TomadorPorCodigo(double codigoEntidade)
     return Tomador{q.value(0).toDouble(), q.value(1).toString()};
 }
 
-std::optional<double> InstrucaoFatura(double codigoEmpresa)
-{
+std::optional<double> InstrucaoFatura(double codigoEmpresa) {
     QSqlQuery q = Consulta(FaturaCteSql::InstrucaoFatura);
     q.bindValue(":codigo_empresa", codigoEmpresa);
     execOrThrow(q);
@@ -32,8 +30,7 @@ std::optional<double> InstrucaoFatura(double codigoEmpresa)
     return q.value(0).toDouble();
 }
 
-NovaFatura PreparaNovaFatura(double codigoEmpresa, double codigoInstrucao, const Tomador& tomador)
-{
+NovaFatura PreparaNovaFatura(double codigoEmpresa, double codigoInstrucao, const Tomador& tomador) {
     NovaFatura f;
     f.idCteFatura = ProximaSequencia(QStringLiteral("korva_fis.sq_cte_fatura"));
     // One reading of the server's clock gives the number's year and the three
@@ -53,8 +50,7 @@ NovaFatura PreparaNovaFatura(double codigoEmpresa, double codigoInstrucao, const
     return f;
 }
 
-void AtualizaSituacao(const QString& situacao, double idCteFatura)
-{
+void AtualizaSituacao(const QString& situacao, double idCteFatura) {
     QSqlQuery q = Consulta(FaturaCteSql::AtualizaSituacao);
     q.bindValue(":situacao", situacao);
     q.bindValue(":id_cte_fatura", idCteFatura);
@@ -62,8 +58,7 @@ void AtualizaSituacao(const QString& situacao, double idCteFatura)
 }
 
 void FecharReabrirFatura(const QString& situacao, double idCteFatura, double codigoInstrucao,
-                         const QDate& dataVencimento)
-{
+                         const QDate& dataVencimento) {
     QSqlQuery q = Consulta(FaturaCteDetalheSql::FecharReabrirFatura);
     q.bindValue(":id_cte_fatura", idCteFatura);
     q.bindValue(":situacao", situacao);
@@ -73,15 +68,20 @@ void FecharReabrirFatura(const QString& situacao, double idCteFatura, double cod
     execOrThrow(q);
 }
 
-void CancelarFatura(double idCteFatura)
-{
+void CancelarFatura(double idCteFatura) {
     QSqlQuery q = Consulta(FaturaCteDetalheSql::CancelarFatura);
     q.bindValue(":id_cte_fatura", idCteFatura);
     execOrThrow(q);
 }
 
-void InsereItens(double idCteFatura, const QList<double>& idsCte)
-{
+QString MensagemDoBanco(const QString& erro) {
+    QSqlQuery q = Consulta("SELECT pkg_erro.mensagem_erro(:mensagem)");
+    q.bindValue(":mensagem", erro);
+    execOrThrow(q);
+    return q.next() ? q.value(0).toString() : erro;
+}
+
+void InsereItens(double idCteFatura, const QList<double>& idsCte) {
     for (double idCte : idsCte) {
         QSqlQuery q = Consulta(FaturaCteDetalheSql::InsereItem);
         q.bindValue(":id_cte_fatura_item",
@@ -92,16 +92,14 @@ void InsereItens(double idCteFatura, const QList<double>& idsCte)
     }
 }
 
-void ExcluiItem(double idCteFatura, double idCte)
-{
+void ExcluiItem(double idCteFatura, double idCte) {
     QSqlQuery q = Consulta(FaturaCteDetalheSql::ExcluiItem);
     q.bindValue(":id_cte_fatura", idCteFatura);
     q.bindValue(":id_cte", idCte);
     execOrThrow(q);
 }
 
-std::optional<EspecieCobranca> EspeciePorId(double idEspecieCobranca)
-{
+std::optional<EspecieCobranca> EspeciePorId(double idEspecieCobranca) {
     QSqlQuery q = Consulta(FaturaCteDetalheSql::EspecieCobranca);
     q.bindValue(":id_especie_cobranca", idEspecieCobranca);
     execOrThrow(q);
@@ -110,29 +108,26 @@ std::optional<EspecieCobranca> EspeciePorId(double idEspecieCobranca)
     return EspecieCobranca{q.value(0).toString(), q.value(1).toString(), q.value(2).toDouble()};
 }
 
-bool EspecieTemContas(double idEspecieCobranca)
-{
+bool EspecieTemContas(double idEspecieCobranca) {
     QSqlQuery q = Consulta(FaturaCteDetalheSql::Q_ContaCorrenteEspecie);
     q.bindValue(":id_especie_cobranca", idEspecieCobranca);
     execOrThrow(q);
     return q.next();
 }
 
-std::optional<Conta> ContaPorSequencial(double sequencialContaCorrente)
-{
+std::optional<Conta> ContaPorSequencial(double sequencialContaCorrente) {
     QSqlQuery q = Consulta(FaturaCteDetalheSql::Q_Conta);
     q.bindValue(":sequencial_conta_corrente", sequencialContaCorrente);
     execOrThrow(q);
     if (!q.next())
         return std::nullopt;
-    return Conta{q.value(0).toDouble(),  q.value(1).toString(), q.value(2).toString(),
-                 q.value(3).toString(),  q.value(4).toString(), q.value(5).toString(),
+    return Conta{q.value(0).toDouble(), q.value(1).toString(), q.value(2).toString(),
+                 q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
                  q.value(6).toString()};
 }
 
 QVariantMap ParametrosPesquisaConta(const FiltroConta& filtro,
-                                    const std::optional<QString>& numeroConta)
-{
+                                    const std::optional<QString>& numeroConta) {
     return {
         {QStringLiteral("codigo_empresa"), filtro.codigoEmpresa},
         {QStringLiteral("codigo_banco"), filtro.codigoBanco},
@@ -143,8 +138,7 @@ QVariantMap ParametrosPesquisaConta(const FiltroConta& filtro,
     };
 }
 
-QList<double> ContasComNumero(const FiltroConta& filtro, const QString& numeroConta)
-{
+QList<double> ContasComNumero(const FiltroConta& filtro, const QString& numeroConta) {
     QSqlQuery q = Consulta(FaturaCteDetalheSql::PesquisaConta);
     const QVariantMap params = ParametrosPesquisaConta(filtro, numeroConta);
     for (auto it = params.begin(); it != params.end(); ++it)

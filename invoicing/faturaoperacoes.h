@@ -50,6 +50,9 @@ void FecharReabrirFatura(const QString& situacao, double idCteFatura, double cod
                          const QDate& dataVencimento);
 void CancelarFatura(double idCteFatura);
 
+// The database's wording of an error text (what the error dialog shows).
+QString MensagemDoBanco(const QString& erro);
+
 // Links CT-e to an invoice, one item each, in the order given.
 void InsereItens(double idCteFatura, const QList<double>& idsCte);
 void ExcluiItem(double idCteFatura, double idCte);

@@ -1,7 +1,6 @@
 #include "invoicing/faturarecords.h"
 
-QString FaturaTextos::descricaoSituacao(const QString& situacao)
-{
+QString FaturaTextos::descricaoSituacao(const QString& situacao) {
     if (situacao == QLatin1Char(SituacaoFatura::Aberta))
         return tr("Aberta");
     if (situacao == QLatin1Char(SituacaoFatura::Fechada))
@@ -11,15 +10,13 @@ QString FaturaTextos::descricaoSituacao(const QString& situacao)
     return {};
 }
 
-QString NumeroFatura(qint64 idCteFatura, const QDate& dataServidor)
-{
+QString NumeroFatura(qint64 idCteFatura, const QDate& dataServidor) {
     return QStringLiteral("%1/%2")
         .arg(idCteFatura, 6, 10, QLatin1Char('0'))
         .arg(dataServidor.toString(QStringLiteral("yy")));
 }
 
-char SituacaoAlvoFecharReabrir(const QString& situacaoAtual)
-{
+char SituacaoAlvoFecharReabrir(const QString& situacaoAtual) {
     return situacaoAtual == QLatin1Char(SituacaoFatura::Aberta) ? SituacaoFatura::Fechada
-                                                                 : SituacaoFatura::Aberta;
+                                                                : SituacaoFatura::Aberta;
 }

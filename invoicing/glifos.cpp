@@ -11,8 +11,7 @@ namespace {
 enum class Marca { Nenhuma, Certo, Meia };
 
 // A check box drawn on a 16 by 16 grid.
-QIcon caixa(Marca marca, bool dupla)
-{
+QIcon caixa(Marca marca, bool dupla) {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -41,11 +40,23 @@ QIcon caixa(Marca marca, bool dupla)
 
 } // namespace
 
-QIcon selecionarTodos() { return caixa(Marca::Certo, true); }
-QIcon desmarcarTodos() { return caixa(Marca::Nenhuma, true); }
-QIcon inverterSelecao() { return caixa(Marca::Meia, true); }
-QIcon pesquisa() { return ToolBarLook::glyphFor(QStringLiteral("B_Localiza")); }
-QIcon adicionaDocumento() { return ToolBarLook::glyphFor(QStringLiteral("B_Novo")); }
-QIcon excluiDocumento() { return ToolBarLook::glyphFor(QStringLiteral("B_Exclui")); }
+QIcon selecionarTodos() {
+    return caixa(Marca::Certo, true);
+}
+QIcon desmarcarTodos() {
+    return caixa(Marca::Nenhuma, true);
+}
+QIcon inverterSelecao() {
+    return caixa(Marca::Meia, true);
+}
+QIcon pesquisa() {
+    return ToolBarLook::glyphFor(QStringLiteral("B_Localiza"));
+}
+QIcon adicionaDocumento() {
+    return ToolBarLook::glyphFor(QStringLiteral("B_Novo"));
+}
+QIcon excluiDocumento() {
+    return ToolBarLook::glyphFor(QStringLiteral("B_Exclui"));
+}
 
 } // namespace Glifos

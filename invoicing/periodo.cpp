@@ -10,8 +10,7 @@ namespace Periodo {
 
 namespace {
 
-void liga(TDBDateEdit* edit, bool ligado)
-{
+void liga(TDBDateEdit* edit, bool ligado) {
     edit->setReadOnly(!ligado);
     edit->setEnabled(ligado);
     QPalette p = edit->palette();
@@ -24,8 +23,7 @@ void liga(TDBDateEdit* edit, bool ligado)
 
 } // namespace
 
-void aplica(bool ligado, TDBDateEdit* inicial, TDBDateEdit* final)
-{
+void aplica(bool ligado, TDBDateEdit* inicial, TDBDateEdit* final) {
     liga(inicial, ligado);
     liga(final, ligado);
 }

@@ -15,20 +15,17 @@ constexpr int Contendo = 3;
 
 } // namespace
 
-QVariant tomador()
-{
-    return F_PesquisaGlobal5->Open(QString::fromUtf8(FaturaCteSql::PesquisaTomador), 1, 2,
-                                   Iniciado, pgWordSearch, QString());
+QVariant tomador() {
+    return F_PesquisaGlobal5->Open(QString::fromUtf8(FaturaCteSql::PesquisaTomador), 1, 2, Iniciado,
+                                   pgWordSearch, QString());
 }
 
-QVariant especieCobranca()
-{
+QVariant especieCobranca() {
     return F_PesquisaGlobal5->Open(QString::fromUtf8(FaturaCteDetalheSql::PesquisaEspecie), 1, 2,
                                    Contendo, pgWordSearch, QString());
 }
 
-QVariant conta(const QVariantMap& parametros)
-{
+QVariant conta(const QVariantMap& parametros) {
     return F_PesquisaGlobal5->Open(QString::fromUtf8(FaturaCteDetalheSql::PesquisaConta), 4, 2,
                                    Contendo, pgWordSearch, QString(), parametros);
 }

@@ -5,8 +5,7 @@
 
 #include <QSqlError>
 
-QSqlQuery Consulta(const char* sql)
-{
+QSqlQuery Consulta(const char* sql) {
     QSqlQuery q(DataModule_Library->Database1());
     if (!q.prepare(QString::fromUtf8(sql))) {
         const QSqlError e = q.lastError();

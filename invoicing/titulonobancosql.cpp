@@ -5,8 +5,7 @@
 
 #include "module/databaseerror.h"
 
-auto TituloNoBancoSql::registroNoBanco(double idCteFatura) -> std::optional<Registro>
-{
+auto TituloNoBancoSql::registroNoBanco(double idCteFatura) -> std::optional<Registro> {
     QSqlQuery q = Consulta(FaturaCteDetalheSql::RegistroNoBanco);
     q.bindValue(":ID_CTE_FATURA", idCteFatura);
     execOrThrow(q);
@@ -15,8 +14,7 @@ auto TituloNoBancoSql::registroNoBanco(double idCteFatura) -> std::optional<Regi
     return Registro{q.value(0).toDouble(), q.value(1).toDateTime()};
 }
 
-auto TituloNoBancoSql::parametros(double codigoEmpresa) -> Parametros
-{
+auto TituloNoBancoSql::parametros(double codigoEmpresa) -> Parametros {
     QSqlQuery q = Consulta(FaturaCteDetalheSql::Q_Parametros);
     q.bindValue(":codigo_empresa", codigoEmpresa);
     execOrThrow(q);
@@ -27,8 +25,7 @@ auto TituloNoBancoSql::parametros(double codigoEmpresa) -> Parametros
 
 auto TituloNoBancoSql::instrucaoCancelamento(double codigoInstrucao, double sequencialTituloReceber,
                                              const QDateTime& dataRegistro)
-    -> std::optional<InstrucaoCancelamento>
-{
+    -> std::optional<InstrucaoCancelamento> {
     QSqlQuery q = Consulta(FaturaCteDetalheSql::Q_Instrucao_Cancelamento);
     q.bindValue(":cod_instrucao_cancelamento", codigoInstrucao);
     q.bindValue(":sequencial_titulo_receber", sequencialTituloReceber);
@@ -39,8 +36,7 @@ auto TituloNoBancoSql::instrucaoCancelamento(double codigoInstrucao, double sequ
     return InstrucaoCancelamento{!q.value(1).isNull(), q.value(2).toDouble()};
 }
 
-bool TituloNoBancoSql::bancoNaoEnviaInstrucao(double codigoInstrucao, double codigoBanco)
-{
+bool TituloNoBancoSql::bancoNaoEnviaInstrucao(double codigoInstrucao, double codigoBanco) {
     QSqlQuery q = Consulta(FaturaCteDetalheSql::Q_Instrucao_Banco);
     q.bindValue(":cod_instrucao_cancelamento", codigoInstrucao);
     q.bindValue(":codigo_banco", codigoBanco);

@@ -8,8 +8,9 @@
 //   bench_invoicing [--dbname korva_scale] [--runs 15] [--empresa N] [--tomador ID]
 //
 // Without --empresa/--tomador the customer with the most invoices is taken
-// (the list's worst case) and, for the candidates, the customer with the most
-// CT-e. The server comes from the PG* environment.
+// (the list's worst case); the candidates are timed for a customer of median
+// size (as many CT-e as half the customers have) and for the one with the
+// most CT-e. The server comes from the PG* environment.
 #include "invoicing/faturacte_sql.h"
 #include "invoicing/faturactedetalhecte_sql.h"
 
@@ -21,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -36,8 +38,7 @@ QTextStream out(stdout);
 
 // A statement without values runs as it is (PREPARE, EXPLAIN EXECUTE and
 // DEALLOCATE cannot themselves be prepared); one with values binds them.
-QSqlQuery run(QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
-{
+QSqlQuery run(QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {
     QSqlQuery q(db);
     bool ok = false;
     if (values.isEmpty()) {
@@ -52,15 +53,13 @@ QSqlQuery run(QSqlDatabase& db, const QString& sql, const QVariantList& values =
     return q;
 }
 
-QVariant scalar(QSqlDatabase& db, const QString& sql)
-{
+QVariant scalar(QSqlDatabase& db, const QString& sql) {
     QSqlQuery q = run(db, sql);
     return q.next() ? q.value(0) : QVariant();
 }
 
 // The SQL type an EXECUTE argument is read as, from the value's type.
-QString sqlType(const QVariant& v)
-{
+QString sqlType(const QVariant& v) {
     switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::Int:
@@ -73,8 +72,7 @@ QString sqlType(const QVariant& v)
 }
 
 // Index names and node types of a plan, depth first.
-void collectPlan(const QJsonObject& node, QStringList& nodes, QStringList& indexes)
-{
+void collectPlan(const QJsonObject& node, QStringList& nodes, QStringList& indexes) {
     nodes << node.value("Node Type").toString();
     if (node.contains("Index Name"))
         indexes << node.value("Index Name").toString();
@@ -92,8 +90,7 @@ struct Result {
 
 // One statement with its named parameters, `runs` times. The values reach the
 // statement through session settings, so no value is written into SQL text.
-Result measure(QSqlDatabase& db, const char* statement, const QVariantMap& params, int runs)
-{
+Result measure(QSqlDatabase& db, const char* statement, const QVariantMap& params, int runs) {
     const ParsedSql parsed = parseSqlParams(QString::fromUtf8(statement));
     QStringList args;
     for (int i = 0; i < parsed.occurrences.size(); ++i) {
@@ -102,7 +99,8 @@ Result measure(QSqlDatabase& db, const char* statement, const QVariantMap& param
         const QString setting = QString("bench.p%1").arg(i + 1);
         run(db, "SELECT set_config(?, ?, false)",
             {setting, value.isNull() ? QString() : value.toString()});
-        args << QString("CAST(nullif(current_setting('%1'), '') AS %2)").arg(setting, sqlType(value));
+        args << QString("CAST(nullif(current_setting('%1'), '') AS %2)")
+                    .arg(setting, sqlType(value));
     }
     const QString explain =
         "EXPLAIN (ANALYZE, BUFFERS, FORMAT JSON) EXECUTE bench_stmt(" + args.join(", ") + ")";
@@ -116,7 +114,8 @@ Result measure(QSqlDatabase& db, const char* statement, const QVariantMap& param
         const QJsonObject top = QJsonDocument::fromJson(json.toUtf8()).array().at(0).toObject();
         if (i == 0)
             continue;
-        times.push_back(top.value("Execution Time").toDouble() + top.value("Planning Time").toDouble());
+        times.push_back(top.value("Execution Time").toDouble() +
+                        top.value("Planning Time").toDouble());
         if (i == runs) {
             const QJsonObject plan = top.value("Plan").toObject();
             r.rows = plan.value("Actual Rows").toInteger();
@@ -129,8 +128,7 @@ Result measure(QSqlDatabase& db, const char* statement, const QVariantMap& param
     return r;
 }
 
-void report(const QString& title, const Result& r)
-{
+void report(const QString& title, const Result& r) {
     out << title << "\n"
         << QString("  rows %1, median %2 ms (best %3 ms), planning + execution at the server\n")
                .arg(r.rows)
@@ -143,8 +141,7 @@ void report(const QString& title, const Result& r)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCommandLineParser cli;
     cli.addHelpOption();
@@ -156,7 +153,8 @@ int main(int argc, char** argv)
 
     QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL");
     db.setHostName(qEnvironmentVariable("PGHOST"));
-    db.setPort(qEnvironmentVariableIntValue("PGPORT") ? qEnvironmentVariableIntValue("PGPORT") : 5432);
+    db.setPort(qEnvironmentVariableIntValue("PGPORT") ? qEnvironmentVariableIntValue("PGPORT")
+                                                      : 5432);
     db.setUserName(qEnvironmentVariable("PGUSER"));
     db.setDatabaseName(cli.value("dbname"));
     if (!db.open()) {
@@ -166,41 +164,73 @@ int main(int argc, char** argv)
     try {
         const int runs = std::max(1, cli.value("runs").toInt());
         out << "CT-e: " << scalar(db, "SELECT count(*) FROM korva_fis.cte").toLongLong()
-            << ", invoices: " << scalar(db, "SELECT count(*) FROM korva_fis.cte_fatura").toLongLong()
+            << ", invoices: "
+            << scalar(db, "SELECT count(*) FROM korva_fis.cte_fatura").toLongLong()
             << ", runs: " << runs << "\n";
 
         double empresa = cli.value("empresa").toDouble();
         double tomador = cli.value("tomador").toDouble();
         if (!cli.isSet("empresa") || !cli.isSet("tomador")) {
-            QSqlQuery q = run(db, "SELECT codigo_empresa, id_entidade_tomador FROM korva_fis.cte_fatura "
-                                  "GROUP BY 1, 2 ORDER BY count(*) DESC LIMIT 1");
+            QSqlQuery q =
+                run(db, "SELECT codigo_empresa, id_entidade_tomador FROM korva_fis.cte_fatura "
+                        "GROUP BY 1, 2 ORDER BY count(*) DESC LIMIT 1");
             if (!q.next())
                 throw std::runtime_error("the database holds no invoices");
             empresa = q.value(0).toDouble();
             tomador = q.value(1).toDouble();
         }
-        const QVariantMap lista{
-            {"TEXTO_ABERTA", "Aberta"}, {"TEXTO_FECHADA", "Fechada"},
-            {"TEXTO_CANCELADA", "Cancelada"}, {"CODIGO_EMPRESA", empresa},
-            {"TOMADOR", tomador}, {"FILTRA_DATA", 0.0},
-            {"DATA_INICIO", QVariant(QMetaType(QMetaType::QDate))},
-            {"DATA_FINAL", QVariant(QMetaType(QMetaType::QDate))},
-            {"ABERTAS", "S"}, {"FECHADAS", "S"}, {"CANCELADAS", "S"}};
-        report(QString("Invoice list, company %1, customer %2, every status")
-                   .arg(empresa).arg(tomador),
+        const QVariantMap lista{{"TEXTO_ABERTA", "Aberta"},
+                                {"TEXTO_FECHADA", "Fechada"},
+                                {"TEXTO_CANCELADA", "Cancelada"},
+                                {"CODIGO_EMPRESA", empresa},
+                                {"TOMADOR", tomador},
+                                {"FILTRA_DATA", 0.0},
+                                {"DATA_INICIO", QVariant(QMetaType(QMetaType::QDate))},
+                                {"DATA_FINAL", QVariant(QMetaType(QMetaType::QDate))},
+                                {"ABERTAS", "S"},
+                                {"FECHADAS", "S"},
+                                {"CANCELADAS", "S"}};
+        const auto numero = [](double v) { return QString::number(v, 'f', 0); };
+        const qint64 faturasDoTomador =
+            scalar(db,
+                   QString("SELECT count(*) FROM korva_fis.cte_fatura WHERE codigo_empresa = %1 "
+                           "AND id_entidade_tomador = %2")
+                       .arg(numero(empresa), numero(tomador)))
+                .toLongLong();
+        report(QString("Invoice list, company %1, customer %2 (%3 invoices), every status")
+                   .arg(numero(empresa), numero(tomador))
+                   .arg(faturasDoTomador),
                measure(db, FaturaCteSql::MainTable, lista, runs));
 
-        double cliente = cli.value("tomador").toDouble();
-        if (!cli.isSet("tomador"))
-            cliente = scalar(db, "SELECT id_tomador FROM korva_fis.cte WHERE id_tomador IS NOT NULL "
-                                 "GROUP BY 1 ORDER BY count(*) DESC LIMIT 1").toDouble();
-        const QVariantMap candidatos{
-            {"TEXTO_COMPLEMENTAR", "CTe Complementar"}, {"ID_TOMADOR", cliente},
-            {"NUMERO_CTE", 0.0}, {"PRODUTO", QVariant(QMetaType(QMetaType::QString))},
-            {"DATA_INICIO", QVariant(QMetaType(QMetaType::QDate))},
-            {"DATA_FINAL", QVariant(QMetaType(QMetaType::QDate))}};
-        report(QString("CT-e candidates of customer %1, no filter").arg(cliente),
-               measure(db, FaturaCteDetalheCteSql::qrySelecionaCte, candidatos, runs));
+        QList<double> clientes;
+        if (cli.isSet("tomador")) {
+            clientes << cli.value("tomador").toDouble();
+        } else {
+            const QString porTamanho = "SELECT id_tomador, count(*) AS n FROM korva_fis.cte "
+                                       "WHERE id_tomador IS NOT NULL GROUP BY 1";
+            clientes << scalar(db, "SELECT id_tomador FROM (" + porTamanho +
+                                       ") s ORDER BY n, id_tomador "
+                                       "OFFSET (SELECT count(*) / 2 FROM (" +
+                                       porTamanho + ") c) LIMIT 1")
+                            .toDouble()
+                     << scalar(db, porTamanho + " ORDER BY count(*) DESC LIMIT 1").toDouble();
+        }
+        for (double cliente : clientes) {
+            const qint64 ctes =
+                scalar(db,
+                       "SELECT count(*) FROM korva_fis.cte WHERE id_tomador = " + numero(cliente))
+                    .toLongLong();
+            const QVariantMap candidatos{{"TEXTO_COMPLEMENTAR", "CTe Complementar"},
+                                         {"ID_TOMADOR", cliente},
+                                         {"NUMERO_CTE", 0.0},
+                                         {"PRODUTO", QVariant(QMetaType(QMetaType::QString))},
+                                         {"DATA_INICIO", QVariant(QMetaType(QMetaType::QDate))},
+                                         {"DATA_FINAL", QVariant(QMetaType(QMetaType::QDate))}};
+            report(QString("CT-e candidates of customer %1 (%2 CT-e), no filter")
+                       .arg(numero(cliente))
+                       .arg(ctes),
+                   measure(db, FaturaCteDetalheCteSql::qrySelecionaCte, candidatos, runs));
+        }
     } catch (const std::exception& e) {
         out << "failed: " << e.what() << "\n";
         return 1;

@@ -1,5 +1,4 @@
--- Benchmark data, step 2: the CT-e of the last two years with their trip data
--- and weighing tickets.
+-- Benchmark data, step 2: the CT-e of the last two years.
 --
 -- The CT-e are generated day by day, oldest first, more of them in recent
 -- months, so keys and document numbers follow the issue time. The payer of
@@ -12,7 +11,7 @@
 -- are drawn as in the demonstration data. Access keys and shipped invoices are
 -- left out.
 --
--- These tables have no trigger but their foreign keys. The rows go in without
+-- The CT-e table has no trigger but its foreign keys. The rows go in without
 -- the row-by-row foreign-key triggers (session_replication_role, this session
 -- only; it needs a superuser) and every key is then proved set-based before
 -- the step commits (korva_escala.verifica_chaves).
@@ -132,8 +131,8 @@ SELECT c.id_cte, n.ultimo + row_number() OVER (PARTITION BY c.codigo_empresa ORD
          GROUP BY e.codigo_empresa) n ON n.codigo_empresa = c.codigo_empresa;
 ANALYZE korva_escala.numero;
 
--- The CT-e, trips and tickets go in without their row-by-row foreign-key
--- triggers; the keys are proved at the end of this step.
+-- The CT-e go in without their row-by-row foreign-key triggers; the keys are
+-- proved at the end of this step.
 SET session_replication_role = replica;
 
 INSERT INTO korva_fis.cte (
@@ -159,39 +158,7 @@ SELECT c.id_cte, c.codigo_empresa, CASE WHEN c.tipo_cte <> 1 THEN c.id_cte END,
  CROSS JOIN korva_escala.empresa e
  CROSS JOIN korva_escala.produto pr;
 
--- Freight orders: one per company and product.
-CREATE TABLE korva_escala.pedido AS
-SELECT (SELECT coalesce(max(id_cte_pedido), 0) FROM korva_fis.cte_pedido)
-           + row_number() OVER (ORDER BY e.codigo_empresa, pr.codigo_produto) AS id_cte_pedido,
-       e.codigo_empresa, row_number() OVER (PARTITION BY e.codigo_empresa ORDER BY pr.codigo_produto) AS produto,
-       pr.descricao
-  FROM korva_fis.empresa e CROSS JOIN korva_ven.produto pr;
-ANALYZE korva_escala.pedido;
-
-INSERT INTO korva_fis.cte_pedido (id_cte_pedido, codigo_empresa, id_entidade, descricao, codigo_unidade_medida_cte)
-SELECT id_cte_pedido, codigo_empresa, NULL, 'FRETE ' || descricao, '01' FROM korva_escala.pedido ORDER BY 1;
-
-INSERT INTO korva_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte, id_cte_pedido, id_modelo_documento,
-                                         quantidade_carga, peso_chegada, valor_cte_utilizado,
-                                         carta_frete_seguro_valor, valor_despesas_seguro)
-SELECT (SELECT coalesce(max(id_cte_viagem_pedido), 0) FROM korva_fis.cte_viagem_pedido) + c.id_cte, c.id_cte,
-       pe.id_cte_pedido, 57, c.peso_kg, c.peso_chegada,
-       CASE WHEN c.r_seguro < 0.85 THEN c.valor END,
-       CASE WHEN c.r_seguro < 0.70 THEN round(c.peso_kg * 0.66 / 1000, 2) END,
-       CASE WHEN c.r_seguro < 0.25 THEN 12.50 END
-  FROM korva_escala.cte c
-  JOIN korva_escala.pedido pe ON pe.codigo_empresa = c.codigo_empresa AND pe.produto = c.produto;
-
--- Weighing tickets: most loads have one, some a "0" (never weighed).
-INSERT INTO korva_fis.cte_carta_frete (id_cte_carta_frete, id_cte, numero_pesagem, valor)
-SELECT (SELECT coalesce(max(id_cte_carta_frete), 0) FROM korva_fis.cte_carta_frete) + c.id_cte, c.id_cte,
-       CASE WHEN c.r_seguro < 0.80 THEN (100000 + c.id_cte % 900000)::text ELSE '0' END,
-       round(c.valor * 0.72, 2)
-  FROM korva_escala.cte c
- WHERE c.r_seguro < 0.85 AND c.produto IS NOT NULL;
-
 SET session_replication_role = origin;
-SELECT korva_escala.verifica_chaves(ARRAY['korva_fis.cte', 'korva_fis.cte_pedido', 'korva_fis.cte_viagem_pedido',
-                                          'korva_fis.cte_carta_frete']::regclass[]);
+SELECT korva_escala.verifica_chaves(ARRAY['korva_fis.cte']::regclass[]);
 
 CREATE UNIQUE INDEX ON korva_escala.cte (id_cte);

@@ -1,4 +1,5 @@
--- Benchmark data, step 3: the freight invoices and their items.
+-- Benchmark data, step 3b (runs beside step 3a): the freight invoices and their
+-- items.
 --
 -- Seven in ten of the CT-e that can be invoiced (not cancelled, not
 -- annulments, of a company with a charge instruction) are billed; the others
@@ -139,3 +140,22 @@ SET enable_seqscan = off;
 INSERT INTO korva_fis.cte_fatura_item (id_cte_fatura_item, id_cte_fatura, id_cte)
 SELECT nextval('korva_fis.sq_cte_fatura_item'), id_cte_fatura, id_cte FROM korva_escala.item_fatura;
 RESET enable_seqscan;
+
+-- Keys for the titles and settlements of the next two steps: a block of title
+-- keys (the CT-e titles first, then the converted ones) and of settlement keys
+-- (one per title at most), taken from the sequences at once.
+CREATE TABLE korva_escala.reserva AS
+SELECT nextval('korva_fin.sq_titulo_receber') - 1 AS base_titulo,
+       nextval('korva_fin.sq_titulo_receber_baixa') - 1 AS base_baixa,
+       (SELECT count(*) FROM korva_escala.cte WHERE tipo_cte <> 2) AS titulos_cte,
+       (SELECT count(*) FROM korva_escala.fatura WHERE situacao IN ('F', 'C')) AS convertidos;
+SELECT setval('korva_fin.sq_titulo_receber', base_titulo + titulos_cte + convertidos),
+       setval('korva_fin.sq_titulo_receber_baixa', base_baixa + titulos_cte + convertidos)
+  FROM korva_escala.reserva;
+
+CREATE TABLE korva_escala.baixa_tipo AS
+SELECT (SELECT min(codigo_tipo_baixa) FROM korva_fin.tipo_baixa WHERE tipo = 'F') AS fatura,
+       (SELECT array_agg(codigo_tipo_baixa ORDER BY codigo_tipo_baixa) FROM korva_fin.tipo_baixa WHERE tipo = 'R')
+           AS recebimento,
+       (SELECT min(codigo_tipo_baixa) FROM korva_fin.tipo_baixa WHERE tipo = 'C') AS cancelamento,
+       (SELECT min(id_especie_cobranca) FROM korva_fin.especie_cobranca WHERE tipo <> 'CO') AS especie_cte;

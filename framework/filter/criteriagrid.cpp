@@ -12,26 +12,22 @@
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
-
 namespace {
 
 const QString kNulo = QStringLiteral("NULO");
 const QString kEntre = QStringLiteral("ENTRE");
 
-void showText(QComboBox* box, const QString& text)
-{
+void showText(QComboBox* box, const QString& text) {
     const QSignalBlocker blocker(box);
     box->setCurrentIndex(box->findText(text));
 }
 
-void showText(QLineEdit* edit, const QString& text)
-{
+void showText(QLineEdit* edit, const QString& text) {
     if (edit->text() != text)
         edit->setText(text);
 }
 
-void setEditable(QLineEdit* edit, bool editable)
-{
+void setEditable(QLineEdit* edit, bool editable) {
     edit->setReadOnly(!editable);
     edit->setCursor(editable ? Qt::IBeamCursor : Qt::ForbiddenCursor);
 }
@@ -40,8 +36,7 @@ void setEditable(QLineEdit* edit, bool editable)
 
 CriteriaGrid::CriteriaGrid(QWidget* parent)
     : QScrollArea(parent)
-    , m_content(new QWidget)
-{
+    , m_content(new QWidget) {
     auto* layout = new QVBoxLayout(m_content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -56,8 +51,7 @@ CriteriaGrid::CriteriaGrid(QWidget* parent)
     setMinimumHeight(kVisibleRows * rowHeight + 2 * frameWidth());
 }
 
-void CriteriaGrid::setDataSet(TDataSet* criteria)
-{
+void CriteriaGrid::setDataSet(TDataSet* criteria) {
     if (m_table)
         disconnect(m_table, nullptr, this, nullptr);
     m_table = criteria;
@@ -75,8 +69,7 @@ void CriteriaGrid::setDataSet(TDataSet* criteria)
     rebuild();
 }
 
-void CriteriaGrid::setColumns(const QStringList& columns)
-{
+void CriteriaGrid::setColumns(const QStringList& columns) {
     m_columns = columns;
     for (int row = 0; row < rowCount(); ++row) {
         const RowControls& controls = m_rows[size_t(row)];
@@ -87,19 +80,16 @@ void CriteriaGrid::setColumns(const QStringList& columns)
     }
 }
 
-QWidget* CriteriaGrid::rowPanel(int row) const
-{
+QWidget* CriteriaGrid::rowPanel(int row) const {
     return row >= 0 && row < rowCount() ? m_rows[size_t(row)].panel : nullptr;
 }
 
-void CriteriaGrid::focusCurrentRow()
-{
+void CriteriaGrid::focusCurrentRow() {
     if (m_table && m_table->isActive() && m_table->recNo() >= 0 && m_table->recNo() < rowCount())
         m_rows[size_t(m_table->recNo())].campo->setFocus();
 }
 
-void CriteriaGrid::rebuild()
-{
+void CriteriaGrid::rebuild() {
     auto* layout = static_cast<QVBoxLayout*>(m_content->layout());
     for (const RowControls& controls : m_rows) {
         layout->removeWidget(controls.panel);
@@ -117,8 +107,7 @@ void CriteriaGrid::rebuild()
     showCurrentRow();
 }
 
-CriteriaGrid::RowControls CriteriaGrid::createRow(int row)
-{
+CriteriaGrid::RowControls CriteriaGrid::createRow(int row) {
     RowControls c;
     c.panel = new QFrame(m_content);
     c.panel->setObjectName(QStringLiteral("DBCtrlGrid1Panel%1").arg(row + 1));
@@ -152,13 +141,11 @@ CriteriaGrid::RowControls CriteriaGrid::createRow(int row)
     layout->addWidget(c.valor1, 2);
     layout->addWidget(c.valor2, 2);
 
-    connect(c.conector, &QComboBox::activated, this,
-            guarded(this, [this, row, box = c.conector] {
+    connect(c.conector, &QComboBox::activated, this, guarded(this, [this, row, box = c.conector] {
                 write(row, "CONECTOR", box->currentText());
             }));
-    connect(c.campo, &QComboBox::activated, this, guarded(this, [this, row, box = c.campo] {
-                write(row, "CAMPO", box->currentText());
-            }));
+    connect(c.campo, &QComboBox::activated, this,
+            guarded(this, [this, row, box = c.campo] { write(row, "CAMPO", box->currentText()); }));
     connect(c.operador, &QComboBox::activated, this, guarded(this, [this, row, box = c.operador] {
                 write(row, "OPERADOR", box->currentText());
                 operatorChanged(row);
@@ -173,8 +160,7 @@ CriteriaGrid::RowControls CriteriaGrid::createRow(int row)
     return c;
 }
 
-void CriteriaGrid::showRow(const RowControls& controls, int row)
-{
+void CriteriaGrid::showRow(const RowControls& controls, int row) {
     const auto value = [this, row](const char* field) {
         return m_table->valueAt(row, m_table->fieldByName(field).index()).toString();
     };
@@ -186,8 +172,7 @@ void CriteriaGrid::showRow(const RowControls& controls, int row)
     updateValueBoxes(controls);
 }
 
-void CriteriaGrid::showCurrentRow()
-{
+void CriteriaGrid::showCurrentRow() {
     const int current = m_table && m_table->isActive() ? m_table->recNo() : -1;
     for (int row = 0; row < rowCount(); ++row) {
         QWidget* panel = m_rows[size_t(row)].panel;
@@ -200,16 +185,14 @@ void CriteriaGrid::showCurrentRow()
         ensureWidgetVisible(m_rows[size_t(current)].panel, 0, 0);
 }
 
-int CriteriaGrid::rowOf(const QObject* control) const
-{
+int CriteriaGrid::rowOf(const QObject* control) const {
     for (int row = 0; row < rowCount(); ++row)
         if (control->parent() == m_rows[size_t(row)].panel)
             return row;
     return -1;
 }
 
-bool CriteriaGrid::eventFilter(QObject* watched, QEvent* event)
-{
+bool CriteriaGrid::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && m_table && m_table->isActive()) {
         const int row = rowOf(watched);
         if (row >= 0 && row != m_table->recNo())
@@ -218,8 +201,7 @@ bool CriteriaGrid::eventFilter(QObject* watched, QEvent* event)
     return QScrollArea::eventFilter(watched, event);
 }
 
-void CriteriaGrid::write(int row, const char* field, const QString& value)
-{
+void CriteriaGrid::write(int row, const char* field, const QString& value) {
     const QScopedValueRollback writing(m_writing, true);
     m_table->setRecNo(row);
     m_table->edit();
@@ -227,8 +209,7 @@ void CriteriaGrid::write(int row, const char* field, const QString& value)
     m_table->post();
 }
 
-void CriteriaGrid::operatorChanged(int row)
-{
+void CriteriaGrid::operatorChanged(int row) {
     const RowControls& controls = m_rows[size_t(row)];
     const QString op = controls.operador->currentText();
     if (op == kNulo) {
@@ -242,8 +223,7 @@ void CriteriaGrid::operatorChanged(int row)
     updateValueBoxes(controls);
 }
 
-void CriteriaGrid::updateValueBoxes(const RowControls& controls)
-{
+void CriteriaGrid::updateValueBoxes(const RowControls& controls) {
     const QString op = controls.operador->currentText();
     setEditable(controls.valor1, op != kNulo);
     setEditable(controls.valor2, op == kEntre);

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-void openCriteriaTable(TDataSet& table)
-{
+void openCriteriaTable(TDataSet& table) {
     table.close();
     table.openLocal({{"CONECTOR", FieldKind::Text},
                      {"CAMPO", FieldKind::Text},
@@ -14,8 +13,7 @@ void openCriteriaTable(TDataSet& table)
                      {"VALOR2", FieldKind::Text}});
 }
 
-void copyCriteriaRows(TDataSet& from, TDataSet& to)
-{
+void copyCriteriaRows(TDataSet& from, TDataSet& to) {
     if (from.state() == DataSetState::Edit || from.state() == DataSetState::Insert)
         from.post();
     openCriteriaTable(to);
@@ -29,8 +27,7 @@ void copyCriteriaRows(TDataSet& from, TDataSet& to)
     }
 }
 
-QList<FilterCriterion> criteriaOf(const TDataSet& table)
-{
+QList<FilterCriterion> criteriaOf(const TDataSet& table) {
     QList<FilterCriterion> criteria;
     const int conector = table.fieldByName("CONECTOR").index();
     const int campo = table.fieldByName("CAMPO").index();
@@ -39,8 +36,7 @@ QList<FilterCriterion> criteriaOf(const TDataSet& table)
     const int valor2 = table.fieldByName("VALOR2").index();
     for (int row = 0; row < table.recordCount(); ++row) {
         const auto text = [&](int column) { return table.valueAt(row, column).toString(); };
-        criteria.append(
-            {text(conector), text(campo), text(operador), text(valor1), text(valor2)});
+        criteria.append({text(conector), text(campo), text(operador), text(valor1), text(valor2)});
     }
     return criteria;
 }

@@ -5,8 +5,7 @@
 
 TFilter::TFilter(QWidget* parent)
     : TF_Global_Form5(parent)
-    , ui(std::make_unique<Ui::TFilter>())
-{
+    , ui(std::make_unique<Ui::TFilter>()) {
     ui->setupUi(this);
     addToolButton(ui->B_OK);
     addToolButton(ui->B_Cancela);
@@ -18,33 +17,27 @@ TFilter::TFilter(QWidget* parent)
 
 TFilter::~TFilter() = default;
 
-void TFilter::B_OKClick()
-{
+void TFilter::B_OKClick() {
     close();
 }
 
-void TFilter::B_CancelaClick()
-{
+void TFilter::B_CancelaClick() {
     close();
 }
 
-bool TFilter::FormKeyPress(QKeyEvent* event)
-{
+bool TFilter::FormKeyPress(QKeyEvent* event) {
     return applyEnterRule(event, true);
 }
 
-void TFilter::retranslateUi()
-{
+void TFilter::retranslateUi() {
     TF_Global_Form5::retranslateUi();
     ui->retranslateUi(this);
 }
 
-QToolButton* TFilter::B_OK() const
-{
+QToolButton* TFilter::B_OK() const {
     return ui->B_OK;
 }
 
-QToolButton* TFilter::B_Cancela() const
-{
+QToolButton* TFilter::B_Cancela() const {
     return ui->B_Cancela;
 }

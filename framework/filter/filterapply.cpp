@@ -9,8 +9,7 @@
 
 namespace {
 
-void execOrThrow(QSqlDatabase db, const QString& statement)
-{
+void execOrThrow(QSqlDatabase db, const QString& statement) {
     QSqlQuery q(db);
     if (!q.exec(statement))
         throw EDatabaseError(q.lastError().text());
@@ -19,8 +18,7 @@ void execOrThrow(QSqlDatabase db, const QString& statement)
 // Opens and closes the trial statement. Inside a transaction a failing
 // statement would spoil the whole transaction, so the trial then runs under a
 // savepoint that is rolled back when it fails.
-void tryStatement(TDataSet& trial)
-{
+void tryStatement(TDataSet& trial) {
     QSqlDatabase db = trial.database();
     const bool inTransaction = DbTransaction::inTransaction(db);
     if (inTransaction)
@@ -39,8 +37,7 @@ void tryStatement(TDataSet& trial)
 
 } // namespace
 
-QList<FilterColumn> filterColumnsOf(const TDataSet& query)
-{
+QList<FilterColumn> filterColumnsOf(const TDataSet& query) {
     QList<FilterColumn> columns;
     for (int i = 0; i < query.fieldCount(); ++i) {
         const TField* field = query.field(i);
@@ -54,15 +51,13 @@ QList<FilterColumn> filterColumnsOf(const TDataSet& query)
     return columns;
 }
 
-void bindValues(TDataSet& dataSet, const QList<BoundValue>& values)
-{
+void bindValues(TDataSet& dataSet, const QList<BoundValue>& values) {
     for (const BoundValue& v : values)
         if (dataSet.hasParam(v.name))
             dataSet.setParam(v.name, v.value);
 }
 
-QList<BoundValue> parameterValues(const TDataSet& query)
-{
+QList<BoundValue> parameterValues(const TDataSet& query) {
     QList<BoundValue> values;
     for (const QString& name : query.paramNames())
         values.append({name, query.param(name)});
@@ -70,8 +65,7 @@ QList<BoundValue> parameterValues(const TDataSet& query)
 }
 
 void applyFilter(TDataSet& query, const QList<FilterCriterion>& criteria,
-                 const QList<BoundValue>& ownValues)
-{
+                 const QList<BoundValue>& ownValues) {
     const FilterStatement statement =
         composeFilter(query.sql(), criteria, filterColumnsOf(query), query.paramNames());
 

@@ -19,52 +19,47 @@ struct OperatorRule {
 
 // The operator list's names and the condition each stands for.
 const OperatorRule kOperators[] = {
-    {"CONTENDO", "LIKE", Pattern::Contains},
-    {"DENTRO", "IN", Pattern::None},
-    {"DIFERENTE", "<>", Pattern::None},
-    {"ENTRE", "BETWEEN", Pattern::None},
-    {"FINALIZADO", "LIKE", Pattern::EndsWith},
-    {"IGUAL", "=", Pattern::None},
-    {"INICIADO", "LIKE", Pattern::StartsWith},
-    {"MAIOR", ">", Pattern::None},
-    {"MAIOR IGUAL", ">=", Pattern::None},
-    {"MENOR", "<", Pattern::None},
-    {"MENOR IGUAL", "<=", Pattern::None},
-    {"NULO", "IS NULL", Pattern::None},
+    {"CONTENDO", "LIKE", Pattern::Contains},   {"DENTRO", "IN", Pattern::None},
+    {"DIFERENTE", "<>", Pattern::None},        {"ENTRE", "BETWEEN", Pattern::None},
+    {"FINALIZADO", "LIKE", Pattern::EndsWith}, {"IGUAL", "=", Pattern::None},
+    {"INICIADO", "LIKE", Pattern::StartsWith}, {"MAIOR", ">", Pattern::None},
+    {"MAIOR IGUAL", ">=", Pattern::None},      {"MENOR", "<", Pattern::None},
+    {"MENOR IGUAL", "<=", Pattern::None},      {"NULO", "IS NULL", Pattern::None},
 };
 
-const OperatorRule& operatorRule(const QString& name)
-{
+const OperatorRule& operatorRule(const QString& name) {
     for (const OperatorRule& rule : kOperators)
         if (name == QLatin1String(rule.name))
             return rule;
     throw InvalidFilterCriterion("unknown filter operator: " + name.toStdString());
 }
 
-const FilterColumn& column(const QList<FilterColumn>& columns, const QString& name)
-{
+const FilterColumn& column(const QList<FilterColumn>& columns, const QString& name) {
     for (const FilterColumn& c : columns)
         if (c.name == name)
             return c;
     throw InvalidFilterCriterion("the query has no column " + name.toStdString());
 }
 
-QString withPattern(const QString& typed, Pattern pattern)
-{
+QString withPattern(const QString& typed, Pattern pattern) {
     const QString value = likeLiteral(typed);
     switch (pattern) {
-    case Pattern::Contains: return '%' + value + '%';
-    case Pattern::StartsWith: return value + '%';
-    case Pattern::EndsWith: return '%' + value;
-    case Pattern::None: break;
+    case Pattern::Contains:
+        return '%' + value + '%';
+    case Pattern::StartsWith:
+        return value + '%';
+    case Pattern::EndsWith:
+        return '%' + value;
+    case Pattern::None:
+        break;
     }
     return typed;
 }
 
-QVariant typedValue(const QString& text, FilterFieldKind kind)
-{
+QVariant typedValue(const QString& text, FilterFieldKind kind) {
     switch (kind) {
-    case FilterFieldKind::Text: return text;
+    case FilterFieldKind::Text:
+        return text;
     case FilterFieldKind::Date: {
         // "d" and "M" take one or two digits, so 1/2/2025 and 01/02/2025 both read.
         const QDate date = QDate::fromString(text, QStringLiteral("d/M/yyyy"));
@@ -82,16 +77,14 @@ QVariant typedValue(const QString& text, FilterFieldKind kind)
     return text;
 }
 
-QString listElement(const QString& element)
-{
+QString listElement(const QString& element) {
     QString v = element.trimmed();
     if (v.size() >= 2 && v.startsWith('\'') && v.endsWith('\''))
         v = v.mid(1, v.size() - 2);
     return v;
 }
 
-QString connectorSql(const QString& conector)
-{
+QString connectorSql(const QString& conector) {
     const QString c = conector.trimmed();
     if (c == QLatin1String("E"))
         return QStringLiteral("AND");
@@ -105,17 +98,14 @@ class ConditionWriter {
 public:
     ConditionWriter(const QList<FilterColumn>& columns, QString prefix)
         : m_columns(columns)
-        , m_prefix(std::move(prefix))
-    {
-    }
+        , m_prefix(std::move(prefix)) {}
 
-    QString line(const FilterCriterion& criterion, bool first)
-    {
+    QString line(const FilterCriterion& criterion, bool first) {
         const OperatorRule& rule = operatorRule(criterion.operador.trimmed());
         const FilterColumn& col = column(m_columns, criterion.campo.trimmed());
         const QString connector = first ? QString() : connectorSql(criterion.conector);
-        const QString head = connector + QLatin1String("  ") + quotedIdentifier(col.name) +
-                             ' ' + QLatin1String(rule.sql);
+        const QString head = connector + QLatin1String("  ") + quotedIdentifier(col.name) + ' ' +
+                             QLatin1String(rule.sql);
         const QString valor1 = criterion.valor1.trimmed();
         const QString op = QLatin1String(rule.name);
         if (op == QLatin1String("NULO"))
@@ -137,8 +127,7 @@ public:
     QList<BoundValue> values() const { return m_values; }
 
 private:
-    QString bind(const QVariant& value)
-    {
+    QString bind(const QVariant& value) {
         const QString name = m_prefix + QString::number(m_values.size() + 1);
         m_values.append({name, value});
         return ':' + name;
@@ -153,12 +142,9 @@ private:
 
 InvalidFilterDate::InvalidFilterDate(const QString& value)
     : std::runtime_error("not a date: " + value.toStdString())
-    , m_value(value)
-{
-}
+    , m_value(value) {}
 
-const QStringList& filterOperators()
-{
+const QStringList& filterOperators() {
     static const QStringList names = [] {
         QStringList list;
         for (const OperatorRule& rule : kOperators)
@@ -170,8 +156,7 @@ const QStringList& filterOperators()
 
 FilterStatement composeFilter(const QStringList& sql, const QList<FilterCriterion>& criteria,
                               const QList<FilterColumn>& columns,
-                              const QStringList& queryParameters)
-{
+                              const QStringList& queryParameters) {
     QStringList working = sql;
     QStringList tail;
     const qsizetype orderBy = lastLineWith(working, kOrderByMarker);
@@ -183,8 +168,8 @@ FilterStatement composeFilter(const QStringList& sql, const QList<FilterCriterio
     if (where >= 0)
         working.resize(where);
 
-    ConditionWriter writer(columns, freeParameterName(QStringLiteral("korva_filtro"),
-                                                      queryParameters));
+    ConditionWriter writer(columns,
+                           freeParameterName(QStringLiteral("korva_filtro"), queryParameters));
     QStringList conditions;
     for (const FilterCriterion& criterion : criteria)
         conditions << writer.line(criterion, conditions.isEmpty());

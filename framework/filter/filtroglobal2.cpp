@@ -13,8 +13,7 @@
 TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent)
     : TFilter(parent)
     , Q_Criterio(new TDataSet(this))
-    , ui(std::make_unique<Ui::TF_FiltroGlobal2>())
-{
+    , ui(std::make_unique<Ui::TF_FiltroGlobal2>()) {
     Q_Criterio->setObjectName(QStringLiteral("Q_Criterio"));
     ui->setupUi(this);
     setClientWidget(ui->Panel_Criterio);
@@ -26,8 +25,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent)
     disconnect(B_OK(), &QToolButton::clicked, this, nullptr);
     disconnect(B_Cancela(), &QToolButton::clicked, this, nullptr);
     connect(B_OK(), &QToolButton::clicked, this, guarded(this, [this] { B_OK1Click(); }));
-    connect(B_Cancela(), &QToolButton::clicked, this,
-            guarded(this, [this] { B_Cancela1Click(); }));
+    connect(B_Cancela(), &QToolButton::clicked, this, guarded(this, [this] { B_Cancela1Click(); }));
     connect(ui->nbInsert, &QToolButton::clicked, this,
             guarded(this, [this] { DBNavigator1Insert(); }));
     connect(ui->nbDelete, &QToolButton::clicked, this,
@@ -36,8 +34,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent)
 
 TF_FiltroGlobal2::~TF_FiltroGlobal2() = default;
 
-void TF_FiltroGlobal2::Filtro(TDataSet& MTable)
-{
+void TF_FiltroGlobal2::Filtro(TDataSet& MTable) {
     const QStringList columns = MTable.isActive() ? MTable.fieldNames() : QStringList();
     ui->DBCtrlGrid1->setColumns(columns);
     CampoDefault = columns.value(0);
@@ -54,8 +51,7 @@ void TF_FiltroGlobal2::Filtro(TDataSet& MTable)
     filterQuery(MTable);
 }
 
-void TF_FiltroGlobal2::filterQuery(TDataSet& query)
-{
+void TF_FiltroGlobal2::filterQuery(TDataSet& query) {
     if (Q_Criterio->state() == DataSetState::Edit || Q_Criterio->state() == DataSetState::Insert)
         Q_Criterio->post();
     try {
@@ -70,18 +66,15 @@ void TF_FiltroGlobal2::filterQuery(TDataSet& query)
     }
 }
 
-void TF_FiltroGlobal2::B_OK1Click()
-{
+void TF_FiltroGlobal2::B_OK1Click() {
     accept();
 }
 
-void TF_FiltroGlobal2::B_Cancela1Click()
-{
+void TF_FiltroGlobal2::B_Cancela1Click() {
     reject();
 }
 
-void TF_FiltroGlobal2::DBNavigator1Insert()
-{
+void TF_FiltroGlobal2::DBNavigator1Insert() {
     Q_Criterio->insert();
     Q_Criterio->fieldByName("CONECTOR").setValue(QStringLiteral("E"));
     Q_Criterio->fieldByName("OPERADOR").setValue(QStringLiteral("IGUAL"));
@@ -91,14 +84,12 @@ void TF_FiltroGlobal2::DBNavigator1Insert()
     ui->DBCtrlGrid1->focusCurrentRow();
 }
 
-void TF_FiltroGlobal2::DBNavigator1Delete()
-{
+void TF_FiltroGlobal2::DBNavigator1Delete() {
     if (!Q_Criterio->isEmpty())
         Q_Criterio->remove();
 }
 
-void TF_FiltroGlobal2::retranslateUi()
-{
+void TF_FiltroGlobal2::retranslateUi() {
     TFilter::retranslateUi();
     ui->retranslateUi(this);
 }

@@ -1,22 +1,19 @@
 #include "framework/filter/sqlmarkers.h"
 
-qsizetype lastLineWith(const QStringList& lines, const QString& marker)
-{
+qsizetype lastLineWith(const QStringList& lines, const QString& marker) {
     for (qsizetype i = lines.size() - 1; i >= 0; --i)
         if (lines.at(i).contains(marker))
             return i;
     return -1;
 }
 
-QString quotedIdentifier(const QString& name)
-{
+QString quotedIdentifier(const QString& name) {
     QString inner = name;
     inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
     return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
-QString freeParameterName(const QString& base, const QStringList& taken)
-{
+QString freeParameterName(const QString& base, const QStringList& taken) {
     QString name = base;
     const auto clashes = [&taken](const QString& candidate) {
         for (const QString& t : taken)
@@ -29,8 +26,7 @@ QString freeParameterName(const QString& base, const QStringList& taken)
     return name;
 }
 
-QString likeLiteral(const QString& text)
-{
+QString likeLiteral(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {

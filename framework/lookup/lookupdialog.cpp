@@ -18,8 +18,7 @@ constexpr int WidestColumn = 320;
 LookupDialog::LookupDialog(QWidget* parent)
     : TF_Global_Form5(parent)
     , Query(new TDataSet(this))
-    , ui(std::make_unique<Ui::LookupDialog>())
-{
+    , ui(std::make_unique<Ui::LookupDialog>()) {
     Query->setObjectName(QStringLiteral("Query"));
     ui->setupUi(this);
     addToolButton(ui->B_OK);
@@ -45,31 +44,33 @@ LookupDialog::LookupDialog(QWidget* parent)
 
 LookupDialog::~LookupDialog() = default;
 
-void LookupDialog::wireGrid()
-{
+void LookupDialog::wireGrid() {
     TDBGrid* grid = ui->DBGrid1;
     grid->setDataSet(Query);
     grid->setReadOnly(true);
-    grid->OnTitleClick = [this](TDBGrid* g, int column) { DBGrid1TitleClick(g->fieldNameAt(column)); };
+    grid->OnTitleClick = [this](TDBGrid* g, int column) {
+        DBGrid1TitleClick(g->fieldNameAt(column));
+    };
     grid->OnDblClick = [this](TDBGrid*) { ui->OK1->trigger(); };
-    connect(grid, &QWidget::customContextMenuRequested, m_popupMenu1, [this, grid](const QPoint& at) {
-        m_popupMenu1->popup(grid->viewport()->mapToGlobal(at));
-    });
+    connect(
+        grid, &QWidget::customContextMenuRequested, m_popupMenu1,
+        [this, grid](const QPoint& at) { m_popupMenu1->popup(grid->viewport()->mapToGlobal(at)); });
+    // Columns as wide as their contents (within reason); the last one takes the rest.
     connect(grid->model(), &QAbstractItemModel::modelReset, this, [grid] {
-        grid->resizeColumnsToContents();
-        for (int c = 0; c < grid->model()->columnCount(); ++c)
+        for (int c = 0; c + 1 < grid->model()->columnCount(); ++c) {
+            grid->resizeColumnToContents(c);
             grid->setColumnWidth(c, std::min(grid->columnWidth(c), WidestColumn));
+        }
     });
 }
 
-void LookupDialog::setSearchPanel(QWidget* panel)
-{
+void LookupDialog::setSearchPanel(QWidget* panel) {
     m_searchPanel = panel;
     ui->ClientPanelLayout->insertWidget(0, panel);
 }
 
-void LookupDialog::setSearchBox(QLineEdit* box, QAction* searchItem, QAbstractButton* searchButton)
-{
+void LookupDialog::setSearchBox(QLineEdit* box, QAction* searchItem,
+                                QAbstractButton* searchButton) {
     m_searchBox = box;
     m_searchItem = searchItem;
     auto* popupMenu2 = new QMenu(this);
@@ -86,8 +87,7 @@ void LookupDialog::setSearchBox(QLineEdit* box, QAction* searchItem, QAbstractBu
     bindMenuItem(ui->Pesquisar1, searchButton);
 }
 
-void LookupDialog::offerSearch(bool on)
-{
+void LookupDialog::offerSearch(bool on) {
     if (m_searchPanel)
         m_searchPanel->setVisible(on);
     if (m_searchItem)
@@ -95,53 +95,44 @@ void LookupDialog::offerSearch(bool on)
     ui->Pesquisar1->setEnabled(on);
 }
 
-void LookupDialog::setMenuOnWindow(bool onWindow)
-{
+void LookupDialog::setMenuOnWindow(bool onWindow) {
     if (onWindow)
         setPopupMenu(m_popupMenu1);
     else
         setContextMenuPolicy(Qt::NoContextMenu);
 }
 
-QVariant LookupDialog::columnValue(int position) const
-{
+QVariant LookupDialog::columnValue(int position) const {
     if (!Query->isActive() || position < 1 || position > Query->fieldCount())
         throw EDataSetError(tr("%1: a coluna %2 não existe.").arg(objectName()).arg(position));
     return Query->field(position - 1)->value();
 }
 
-bool LookupDialog::runModal()
-{
+bool LookupDialog::runModal() {
     return exec() == QDialog::Accepted;
 }
 
-void LookupDialog::B_OKClick()
-{
+void LookupDialog::B_OKClick() {
     accept();
 }
 
-void LookupDialog::B_CancelaClick()
-{
+void LookupDialog::B_CancelaClick() {
     reject();
 }
 
-QToolButton* LookupDialog::B_OK() const
-{
+QToolButton* LookupDialog::B_OK() const {
     return ui->B_OK;
 }
 
-TDBGrid* LookupDialog::DBGrid1() const
-{
+TDBGrid* LookupDialog::DBGrid1() const {
     return ui->DBGrid1;
 }
 
-QAction* LookupDialog::Pesquisar1() const
-{
+QAction* LookupDialog::Pesquisar1() const {
     return ui->Pesquisar1;
 }
 
-bool LookupDialog::FormKeyPress(QKeyEvent* event)
-{
+bool LookupDialog::FormKeyPress(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || (event->modifiers() & ~Qt::KeypadModifier))
         return false;
@@ -152,8 +143,7 @@ bool LookupDialog::FormKeyPress(QKeyEvent* event)
     return true;
 }
 
-void LookupDialog::retranslateUi()
-{
+void LookupDialog::retranslateUi() {
     TF_Global_Form5::retranslateUi();
     ui->retranslateUi(this);
 }

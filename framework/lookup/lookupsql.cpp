@@ -6,8 +6,7 @@
 
 namespace {
 
-QString withAsciiCase(const QString& text, char from, char to, int shift)
-{
+QString withAsciiCase(const QString& text, char from, char to, int shift) {
     QString out = text;
     for (QChar& c : out)
         if (c.unicode() >= ushort(from) && c.unicode() <= ushort(to))
@@ -15,21 +14,18 @@ QString withAsciiCase(const QString& text, char from, char to, int shift)
     return out;
 }
 
-bool isPatternOperator(const QString& operador)
-{
+bool isPatternOperator(const QString& operador) {
     return operador == QLatin1String("Contendo") || operador == QLatin1String("Iniciado") ||
            operador == QLatin1String("Finalizado");
 }
 
 } // namespace
 
-QString wordSearchParameterName(const QStringList& taken)
-{
+QString wordSearchParameterName(const QStringList& taken) {
     return freeParameterName(QStringLiteral("korva_pesquisa"), taken);
 }
 
-QStringList lookupStatement(const QString& callerSql, const QString& orderField)
-{
+QStringList lookupStatement(const QString& callerSql, const QString& orderField) {
     QStringList lines{QStringLiteral("SELECT * FROM (")};
     lines << callerSql.split('\n');
     // The database wants a name for a select in FROM.
@@ -39,37 +35,44 @@ QStringList lookupStatement(const QString& callerSql, const QString& orderField)
     return lines;
 }
 
-QString upperAsciiLetters(const QString& text) { return withAsciiCase(text, 'a', 'z', -32); }
+QString upperAsciiLetters(const QString& text) {
+    return withAsciiCase(text, 'a', 'z', -32);
+}
 
-QString lowerAsciiLetters(const QString& text) { return withAsciiCase(text, 'A', 'Z', 32); }
+QString lowerAsciiLetters(const QString& text) {
+    return withAsciiCase(text, 'A', 'Z', 32);
+}
 
-QString searchValue(const QString& typed, SearchCase mode)
-{
+QString searchValue(const QString& typed, SearchCase mode) {
     switch (mode) {
-    case SearchCase::Upper: return upperAsciiLetters(typed).trimmed();
-    case SearchCase::Lower: return lowerAsciiLetters(typed).trimmed();
-    case SearchCase::AsTyped: break;
+    case SearchCase::Upper:
+        return upperAsciiLetters(typed).trimmed();
+    case SearchCase::Lower:
+        return lowerAsciiLetters(typed).trimmed();
+    case SearchCase::AsTyped:
+        break;
     }
     return typed.trimmed();
 }
 
 QString searchColumnExpression(const QString& column, bool holdsText, SearchCase mode,
-                               const QString& operador)
-{
+                               const QString& operador) {
     QString expression = quotedIdentifier(column);
     if (!holdsText && (mode != SearchCase::AsTyped || isPatternOperator(operador)))
         expression = QStringLiteral("CAST(") + expression + QStringLiteral(" AS text)");
     switch (mode) {
-    case SearchCase::Upper: return QStringLiteral("Upper(") + expression + ')';
-    case SearchCase::Lower: return QStringLiteral("Lower(") + expression + ')';
-    case SearchCase::AsTyped: break;
+    case SearchCase::Upper:
+        return QStringLiteral("Upper(") + expression + ')';
+    case SearchCase::Lower:
+        return QStringLiteral("Lower(") + expression + ')';
+    case SearchCase::AsTyped:
+        break;
     }
     return expression;
 }
 
 SearchPredicate searchPredicate(const QString& operador, const QString& valor,
-                                const QString& parameter)
-{
+                                const QString& parameter) {
     const QString value = valor.trimmed();
     const QString placeholder = ':' + parameter;
     const QString literal = likeLiteral(value);
@@ -85,8 +88,7 @@ SearchPredicate searchPredicate(const QString& operador, const QString& valor,
     throw std::invalid_argument("unknown search operator: " + operador.toStdString());
 }
 
-QStringList withSearchCondition(const QStringList& sql, const QString& whereLine)
-{
+QStringList withSearchCondition(const QStringList& sql, const QString& whereLine) {
     QStringList lines = sql;
     const qsizetype where = lastLineWith(lines, kWhereMarker);
     const qsizetype orderBy = lastLineWith(lines, kOrderByMarker);
@@ -101,19 +103,20 @@ QStringList withSearchCondition(const QStringList& sql, const QString& whereLine
     return lines;
 }
 
-QString wordSearchPattern(const QString& typed, WordSearchMode mode)
-{
+QString wordSearchPattern(const QString& typed, WordSearchMode mode) {
     const QString text = likeLiteral(upperAsciiLetters(typed).trimmed());
     switch (mode) {
-    case WordSearchMode::Contains: return '%' + text + '%';
-    case WordSearchMode::StartsWith: return text + '%';
-    case WordSearchMode::EndsWith: return '%' + text;
+    case WordSearchMode::Contains:
+        return '%' + text + '%';
+    case WordSearchMode::StartsWith:
+        return text + '%';
+    case WordSearchMode::EndsWith:
+        return '%' + text;
     }
     return text;
 }
 
-QString reorderedByTitle(const QString& sql, const QString& fieldName)
-{
+QString reorderedByTitle(const QString& sql, const QString& fieldName) {
     QString text = sql;
     if (text.endsWith(QLatin1String("\r\n")))
         text.chop(2);

@@ -20,8 +20,7 @@ const QString kWordSearch = QStringLiteral("WordSearch");
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
     : LookupDialog(parent)
-    , ui(std::make_unique<Ui::TF_PesquisaGlobal>())
-{
+    , ui(std::make_unique<Ui::TF_PesquisaGlobal>()) {
     ui->setupUi(this);
     setSearchPanel(ui->Panel1);
     setSearchBox(ui->Word_Search, ui->Pesquisar2, ui->B_Pesquisa);
@@ -33,8 +32,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget* parent)
 
 TF_PesquisaGlobal::~TF_PesquisaGlobal() = default;
 
-QVariant TF_PesquisaGlobal::Open()
-{
+QVariant TF_PesquisaGlobal::Open() {
     const auto closeQuery = qScopeGuard([this] { Query->close(); });
     if (!runModal())
         return {};
@@ -44,13 +42,11 @@ QVariant TF_PesquisaGlobal::Open()
     return columnValue(ResultField);
 }
 
-QVariant TF_PesquisaGlobal::GetResults(int index) const
-{
+QVariant TF_PesquisaGlobal::GetResults(int index) const {
     return Results.value(index - 1);
 }
 
-void TF_PesquisaGlobal::setWordSearchParameter()
-{
+void TF_PesquisaGlobal::setWordSearchParameter() {
     const WordSearchMode mode = ui->RadioButton2->isChecked()   ? WordSearchMode::StartsWith
                                 : ui->RadioButton3->isChecked() ? WordSearchMode::EndsWith
                                                                 : WordSearchMode::Contains;
@@ -58,8 +54,7 @@ void TF_PesquisaGlobal::setWordSearchParameter()
         Query->setParam(kWordSearch, wordSearchPattern(ui->Word_Search->text(), mode));
 }
 
-void TF_PesquisaGlobal::FormShow()
-{
+void TF_PesquisaGlobal::FormShow() {
     ui->Word_Search->clear();
     offerSearch(WordSearch);
     if (WordSearch) {
@@ -70,15 +65,13 @@ void TF_PesquisaGlobal::FormShow()
     Query->open();
 }
 
-void TF_PesquisaGlobal::B_PesquisaClick()
-{
+void TF_PesquisaGlobal::B_PesquisaClick() {
     setWordSearchParameter();
     Query->close();
     Query->open();
 }
 
-void TF_PesquisaGlobal::DBGrid1TitleClick(const QString& fieldName)
-{
+void TF_PesquisaGlobal::DBGrid1TitleClick(const QString& fieldName) {
     const QList<BoundValue> values = parameterValues(*Query);
     const QStringList oldSql = Query->sql();
     try {
@@ -95,8 +88,7 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(const QString& fieldName)
     }
 }
 
-void TF_PesquisaGlobal::retranslateUi()
-{
+void TF_PesquisaGlobal::retranslateUi() {
     LookupDialog::retranslateUi();
     ui->retranslateUi(this);
 }

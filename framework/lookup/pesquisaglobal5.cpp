@@ -5,13 +5,11 @@
 #include "framework/ui/guard.h"
 #include "ui_pesquisaglobal5.h"
 
-
 TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 
 namespace {
 
-bool isRowId(const QString& name)
-{
+bool isRowId(const QString& name) {
     return name.compare(QLatin1String("ROWID"), Qt::CaseInsensitive) == 0;
 }
 
@@ -20,8 +18,7 @@ bool isRowId(const QString& name)
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent)
     : WordSearchLookup({"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"},
                        parent)
-    , ui(std::make_unique<Ui::TF_PesquisaGlobal5>())
-{
+    , ui(std::make_unique<Ui::TF_PesquisaGlobal5>()) {
     ui->setupUi(this);
     addToolButton(ui->B_Localiza);
     setSearchControls({ui->Panel1, ui->ComboBox1, ui->ComboBox2, ui->Word_Search,
@@ -38,13 +35,11 @@ TF_PesquisaGlobal5::~TF_PesquisaGlobal5() = default;
 
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField,
                                   int DefaultOperator, pgStyle Style, const QString& OrderField,
-                                  const QVariantMap& Params)
-{
+                                  const QVariantMap& Params) {
     return openLookup({SQL, ResultField, DefaultField, DefaultOperator, Style, OrderField, Params});
 }
 
-void TF_PesquisaGlobal5::B_LocalizaClick()
-{
+void TF_PesquisaGlobal5::B_LocalizaClick() {
     const int found = searchWords();
     if (found == 1)
         B_OK()->click();
@@ -52,13 +47,11 @@ void TF_PesquisaGlobal5::B_LocalizaClick()
         Query->first();
 }
 
-void TF_PesquisaGlobal5::Word_SearchChange(const QString& text)
-{
+void TF_PesquisaGlobal5::Word_SearchChange(const QString& text) {
     ui->B_Localiza->setEnabled(!text.isEmpty());
 }
 
-void TF_PesquisaGlobal5::FormShow()
-{
+void TF_PesquisaGlobal5::FormShow() {
     if (style() == pgWordSearch) {
         ui->Word_Search->setFocus();
         ui->Word_Search->selectAll();
@@ -67,23 +60,20 @@ void TF_PesquisaGlobal5::FormShow()
     }
 }
 
-void TF_PesquisaGlobal5::fillColumnList(int defaultField)
-{
+void TF_PesquisaGlobal5::fillColumnList(int defaultField) {
     WordSearchLookup::fillColumnList(defaultField);
     for (int i = ui->ComboBox1->count() - 1; i >= 0; --i)
         if (isRowId(ui->ComboBox1->itemText(i)))
             ui->ComboBox1->removeItem(i);
 }
 
-void TF_PesquisaGlobal5::hideRowIdColumns()
-{
+void TF_PesquisaGlobal5::hideRowIdColumns() {
     TDBGrid* grid = DBGrid1();
     for (int column = 0; column < grid->model()->columnCount(); ++column)
         grid->setColumnHidden(column, isRowId(grid->fieldNameAt(column)));
 }
 
-void TF_PesquisaGlobal5::retranslateUi()
-{
+void TF_PesquisaGlobal5::retranslateUi() {
     WordSearchLookup::retranslateUi();
     ui->retranslateUi(this);
     Pesquisar1()->setText(tr("&Localizar"));

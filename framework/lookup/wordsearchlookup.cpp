@@ -20,16 +20,14 @@ const char* const kOperatorNames[] = {
     QT_TRANSLATE_NOOP("WordSearchLookup", "Finalizado"),
 };
 
-QString operatorText(const QString& op)
-{
+QString operatorText(const QString& op) {
     for (const char* name : kOperatorNames)
         if (op == QLatin1String(name))
             return QCoreApplication::translate("WordSearchLookup", name);
     return op;
 }
 
-int positionIn(const QComboBox* box, int position)
-{
+int positionIn(const QComboBox* box, int position) {
     return position >= 1 && position <= box->count() ? position - 1 : (box->count() ? 0 : -1);
 }
 
@@ -37,20 +35,16 @@ int positionIn(const QComboBox* box, int position)
 
 WordSearchLookup::WordSearchLookup(QStringList operators, QWidget* parent)
     : LookupDialog(parent)
-    , m_operators(std::move(operators))
-{
-}
+    , m_operators(std::move(operators)) {}
 
-void WordSearchLookup::setSearchControls(const SearchControls& controls)
-{
+void WordSearchLookup::setSearchControls(const SearchControls& controls) {
     m_controls = controls;
     setSearchPanel(controls.panel);
     setSearchBox(controls.words, controls.searchItem, controls.button);
     fillOperatorList();
 }
 
-void WordSearchLookup::fillOperatorList()
-{
+void WordSearchLookup::fillOperatorList() {
     QComboBox* box = m_controls.operators;
     const int current = box->currentIndex();
     box->clear();
@@ -59,13 +53,11 @@ void WordSearchLookup::fillOperatorList()
     box->setCurrentIndex(current);
 }
 
-SearchPredicate WordSearchLookup::Predicado(const QString& operador, const QString& valor) const
-{
+SearchPredicate WordSearchLookup::Predicado(const QString& operador, const QString& valor) const {
     return searchPredicate(operador, valor, m_parameter);
 }
 
-QVariant WordSearchLookup::openLookup(const OpenRequest& request)
-{
+QVariant WordSearchLookup::openLookup(const OpenRequest& request) {
     Query->close();
     Query->setSql(lookupStatement(request.sql, request.orderField));
     for (auto p = request.params.cbegin(); p != request.params.cend(); ++p)
@@ -88,16 +80,14 @@ QVariant WordSearchLookup::openLookup(const OpenRequest& request)
     return columnValue(request.resultField);
 }
 
-void WordSearchLookup::fillColumnList(int defaultField)
-{
+void WordSearchLookup::fillColumnList(int defaultField) {
     QComboBox* box = m_controls.columns;
     box->clear();
     box->addItems(Query->fieldNames());
     box->setCurrentIndex(positionIn(box, defaultField));
 }
 
-int WordSearchLookup::searchWords()
-{
+int WordSearchLookup::searchWords() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     const QString column = m_controls.columns->currentText();
@@ -119,13 +109,11 @@ int WordSearchLookup::searchWords()
     return Query->recordCount();
 }
 
-void WordSearchLookup::DBGrid1TitleClick(const QString& fieldName)
-{
+void WordSearchLookup::DBGrid1TitleClick(const QString& fieldName) {
     orderQueryByColumn(*Query, fieldName, {}, WhereMarkerRule::WhenNoWhereMarker);
 }
 
-void WordSearchLookup::retranslateUi()
-{
+void WordSearchLookup::retranslateUi() {
     LookupDialog::retranslateUi();
     if (m_controls.operators)
         fillOperatorList();

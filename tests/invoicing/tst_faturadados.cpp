@@ -7,8 +7,8 @@
 #include "invoicing/titulonobancosql.h"
 
 #include "framework/data/dataset.h"
-#include "modulesession.h"
 #include "module/databaseerror.h"
+#include "modulesession.h"
 
 #include <QtTest>
 
@@ -18,8 +18,7 @@ namespace {
 
 using IdList = QList<qint64>;
 
-IdList column(TDataSet& ds, const QString& field)
-{
+IdList column(TDataSet& ds, const QString& field) {
     IdList ids;
     for (ds.first(); !ds.eof(); ds.next())
         ids << qint64(ds.fieldByName(field).asFloat());
@@ -35,8 +34,7 @@ class TestFaturaDados : public QObject {
 
     // The candidates of a customer with the dialog's filters.
     IdList candidatos(double idTomador, double numero = 0, const QVariant& produto = {},
-                      const QVariant& inicio = {}, const QVariant& fim = {})
-    {
+                      const QVariant& inicio = {}, const QVariant& fim = {}) {
         TDataSet ds;
         ds.setSql(QString::fromUtf8(FaturaCteDetalheCteSql::qrySelecionaCte));
         ds.setParam("TEXTO_COMPLEMENTAR", "CTe Complementar");
@@ -50,8 +48,7 @@ class TestFaturaDados : public QObject {
     }
 
     IdList faturas(double empresa, double tomador, const QString& situacoes, bool periodo = false,
-                   const QDate& inicio = {}, const QDate& fim = {})
-    {
+                   const QDate& inicio = {}, const QDate& fim = {}) {
         TDataSet ds;
         ds.setSql(QString::fromUtf8(FaturaCteSql::MainTable));
         ds.setParam("CODIGO_EMPRESA", empresa);
@@ -70,8 +67,7 @@ private slots:
     void init() { m_session = std::make_unique<ModuleSession>(); }
     void cleanup() { m_session.reset(); }
 
-    void candidatosDoTomador_data()
-    {
+    void candidatosDoTomador_data() {
         QTest::addColumn<double>("tomador");
         QTest::addColumn<double>("numero");
         QTest::addColumn<QVariant>("produto");
@@ -90,20 +86,18 @@ private slots:
                                  << IdList{5003, 5004};
         QTest::newRow("partly received title is still open")
             << 1003.0 << 0.0 << none << none << none << IdList{5020, 5021};
-        QTest::newRow("document number") << 1001.0 << 1004.0 << none << none << none << IdList{5004};
+        QTest::newRow("document number")
+            << 1001.0 << 1004.0 << none << none << none << IdList{5004};
         QTest::newRow("number of another customer")
             << 1001.0 << 1011.0 << none << none << none << IdList{};
-        QTest::newRow("one day, whole day")
-            << 1001.0 << 0.0 << none << QVariant(QDate(2025, 3, 6)) << QVariant(QDate(2025, 3, 6))
-            << IdList{5004};
-        QTest::newRow("start after end")
-            << 1001.0 << 0.0 << none << QVariant(QDate(2025, 3, 8)) << QVariant(QDate(2025, 3, 5))
-            << IdList{};
+        QTest::newRow("one day, whole day") << 1001.0 << 0.0 << none << QVariant(QDate(2025, 3, 6))
+                                            << QVariant(QDate(2025, 3, 6)) << IdList{5004};
+        QTest::newRow("start after end") << 1001.0 << 0.0 << none << QVariant(QDate(2025, 3, 8))
+                                         << QVariant(QDate(2025, 3, 5)) << IdList{};
         QTest::newRow("open end") << 1001.0 << 0.0 << none << QVariant(QDate(2025, 3, 8)) << none
                                   << IdList{5006, 5009, 5010};
     }
-    void candidatosDoTomador()
-    {
+    void candidatosDoTomador() {
         QFETCH(double, tomador);
         QFETCH(double, numero);
         QFETCH(QVariant, produto);
@@ -113,8 +107,7 @@ private slots:
         QCOMPARE(candidatos(tomador, numero, produto, inicio, fim), esperados);
     }
 
-    void colunasDoCandidato_data()
-    {
+    void colunasDoCandidato_data() {
         QTest::addColumn<qint64>("cte");
         QTest::addColumn<QString>("produto");
         QTest::addColumn<double>("peso");
@@ -128,17 +121,19 @@ private slots:
         // 5005: rate per thousand weight units, truncated; a weighing
         // without number reads "0". 5009: a complement without trip data.
         QTest::newRow("rate per weight") << qint64(5005) << "FERTILIZANTE" << 37000.0 << 164.86
-                                         << 18.3 << 6100.0 << 6118.3 << "0" << "Uberlândia/MG"
+                                         << 18.3 << 6100.0 << 6118.3 << "0"
+                                         << "Uberlândia/MG"
                                          << "Agropecuária Vale do Sol S/A";
         QTest::newRow("complement") << qint64(5009) << "CTe Complementar" << 0.0 << 350.0 << 0.0
-                                    << 350.0 << 350.0 << "25009" << "Rio Verde/GO"
+                                    << 350.0 << 350.0 << "25009"
+                                    << "Rio Verde/GO"
                                     << "Agropecuária Vale do Sol S/A";
-        QTest::newRow("no freight letter") << qint64(5003) << "MILHO" << 30000.0 << 130.0 << 0.0
-                                           << 3900.0 << 3900.0 << "N/A" << "Uberlândia/MG"
-                                           << "Agropecuária Vale do Sol S/A";
+        QTest::newRow("no freight letter")
+            << qint64(5003) << "MILHO" << 30000.0 << 130.0 << 0.0 << 3900.0 << 3900.0 << "N/A"
+            << "Uberlândia/MG"
+            << "Agropecuária Vale do Sol S/A";
     }
-    void colunasDoCandidato()
-    {
+    void colunasDoCandidato() {
         QFETCH(qint64, cte);
         QFETCH(QString, produto);
         QFETCH(double, peso);
@@ -168,8 +163,7 @@ private slots:
         QCOMPARE(ds.fieldByName("tomador").asString(), tomador);
     }
 
-    void faturasDaEmpresa_data()
-    {
+    void faturasDaEmpresa_data() {
         QTest::addColumn<double>("empresa");
         QTest::addColumn<double>("tomador");
         QTest::addColumn<QString>("situacoes");
@@ -178,8 +172,8 @@ private slots:
         QTest::addColumn<QDate>("fim");
         QTest::addColumn<IdList>("esperadas");
         const QDate none;
-        QTest::newRow("every status") << 1.0 << 0.0 << "AFC" << false << none << none
-                                      << IdList{9001, 9002, 9003, 9005};
+        QTest::newRow("every status")
+            << 1.0 << 0.0 << "AFC" << false << none << none << IdList{9001, 9002, 9003, 9005};
         QTest::newRow("open only") << 1.0 << 0.0 << "A" << false << none << none << IdList{9001};
         QTest::newRow("no status selects nothing")
             << 1.0 << 0.0 << "" << false << none << none << IdList{};
@@ -189,11 +183,10 @@ private slots:
             << 1.0 << 501.0 << "AFC" << false << none << none << IdList{};
         QTest::newRow("one-day period") << 1.0 << 0.0 << "AFC" << true << QDate(2025, 4, 1)
                                         << QDate(2025, 4, 1) << IdList{9001, 9002};
-        QTest::newRow("other company") << 2.0 << 0.0 << "AFC" << false << none << none
-                                       << IdList{9004};
+        QTest::newRow("other company")
+            << 2.0 << 0.0 << "AFC" << false << none << none << IdList{9004};
     }
-    void faturasDaEmpresa()
-    {
+    void faturasDaEmpresa() {
         QFETCH(double, empresa);
         QFETCH(double, tomador);
         QFETCH(QString, situacoes);
@@ -204,8 +197,7 @@ private slots:
         QCOMPARE(faturas(empresa, tomador, situacoes, periodo, inicio, fim), esperadas);
     }
 
-    void novaFatura()
-    {
+    void novaFatura() {
         using namespace FaturaOperacoes;
         const auto tomador = TomadorPorCodigo(501);
         QVERIFY(tomador);
@@ -231,8 +223,7 @@ private slots:
     }
 
     // The facts of the registered-title rule on the fixture's invoices.
-    void tituloNoBanco()
-    {
+    void tituloNoBanco() {
         TituloNoBancoSql fonte;
         QVERIFY(!fonte.registroNoBanco(9002));
         const auto registro = fonte.registroNoBanco(9005);

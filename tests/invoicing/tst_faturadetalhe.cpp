@@ -21,30 +21,25 @@ namespace {
 using Detalhe = TF_FaturaCTeDetalhe;
 using Selecao = TF_FaturaCTeDetalheCTe;
 
-template <typename T>
-T* em(QWidget* janela, const char* nome)
-{
+template <typename T> T* em(QWidget* janela, const char* nome) {
     T* found = janela->findChild<T*>(QString::fromLatin1(nome));
     if (!found)
         qWarning("no widget %s", nome);
     return found;
 }
 
-void clica(QWidget* janela, const char* botao)
-{
+void clica(QWidget* janela, const char* botao) {
     em<QAbstractButton>(janela, botao)->click();
 }
 
 // Ticks the mark of a grid row as a user does (Space on the mark cell).
-void marca(TDBGrid* grid, int row)
-{
+void marca(TDBGrid* grid, int row) {
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(row, 0));
     QTest::keyClick(grid, Qt::Key_Space);
 }
 
-int linhaDoCte(Selecao* s, qint64 idCte)
-{
+int linhaDoCte(Selecao* s, qint64 idCte) {
     return int(idsDe(*s->qrySelecionaCte, "ID_CTE").indexOf(idCte));
 }
 
@@ -57,34 +52,33 @@ class TestFaturaDetalhe : public QObject {
 
     // Opens an invoice of the list in the detail and runs `acao` on it; the
     // action closes the window.
-    static void altera(FaturaTela& t, qint64 id, std::function<void(Detalhe*)> acao)
-    {
+    static void altera(FaturaTela& t, qint64 id, std::function<void(Detalhe*)> acao) {
         t.pesquisaTodas();
         t.posiciona(id);
         naProximaJanela<Detalhe>(std::move(acao));
         t.clica("B_Altera");
     }
 
-    static IdList itens(FaturaTela& t, qint64 fatura)
-    {
+    static IdList itens(FaturaTela& t, qint64 fatura) {
         QSqlQuery q(t.db().database());
         q.exec(QString("SELECT id_cte FROM korva_fis.cte_fatura_item WHERE id_cte_fatura = %1 "
-                       "AND cancelado = 0 ORDER BY id_cte").arg(fatura));
+                       "AND cancelado = 0 ORDER BY id_cte")
+                   .arg(fatura));
         IdList ids;
         while (q.next())
             ids << q.value(0).toLongLong();
         return ids;
     }
 
-    static QString situacao(FaturaTela& t, qint64 fatura)
-    {
-        return t.valor(QString("SELECT situacao FROM korva_fis.cte_fatura WHERE id_cte_fatura = %1")
-                           .arg(fatura)).toString();
+    static QString situacao(FaturaTela& t, qint64 fatura) {
+        return t
+            .valor(QString("SELECT situacao FROM korva_fis.cte_fatura WHERE id_cte_fatura = %1")
+                       .arg(fatura))
+            .toString();
     }
 
 private slots:
-    void criaFatura()
-    {
+    void criaFatura() {
         FaturaTela t;
         t.informaTomador("501");
         t.caixas.clear();
@@ -114,12 +108,14 @@ private slots:
         QCOMPARE(t.caixas.texts(), QStringList());
         QCOMPARE(t.erros, QStringList());
         QSqlQuery q(t.db().database());
-        QVERIFY(q.exec("SELECT numero_fatura, id_entidade_tomador, codigo_empresa, situacao, "
-                       "sequencial_conta_corrente, conta_bancaria, id_especie_cobranca, codigo_instrucao, "
-                       "desconta_quebra_peso, data_emissao = CURRENT_DATE, usuario_criacao = session_user "
-                       "FROM korva_fis.cte_fatura WHERE id_cte_fatura = 9101"));
+        QVERIFY(q.exec(
+            "SELECT numero_fatura, id_entidade_tomador, codigo_empresa, situacao, "
+            "sequencial_conta_corrente, conta_bancaria, id_especie_cobranca, codigo_instrucao, "
+            "desconta_quebra_peso, data_emissao = CURRENT_DATE, usuario_criacao = session_user "
+            "FROM korva_fis.cte_fatura WHERE id_cte_fatura = 9101"));
         QVERIFY(q.next());
-        QCOMPARE(q.value(0).toString().right(3), QString("/%1").arg(QDate::currentDate().toString("yy")));
+        QCOMPARE(q.value(0).toString().right(3),
+                 QString("/%1").arg(QDate::currentDate().toString("yy")));
         QCOMPARE(q.value(1).toInt(), 1001);
         QCOMPARE(q.value(2).toInt(), 1);
         QCOMPARE(q.value(3).toString(), QString("A"));
@@ -133,8 +129,7 @@ private slots:
     }
 
     // "Inclui CT-e" on a new invoice saves its header first.
-    void novaFaturaComDocumentos()
-    {
+    void novaFaturaComDocumentos() {
         FaturaTela t;
         t.informaTomador("501");
         t.caixas.clear();
@@ -143,7 +138,10 @@ private slots:
             digita(em<QWidget>(d, "Edit_Conta"), "12345");
             em<QWidget>(d, "edtDataVencimento")->setFocus();
             naProximaJanela<Selecao>([&](Selecao* s) {
-                QCOMPARE(t.valor("SELECT count(*) FROM korva_fis.cte_fatura WHERE id_cte_fatura = 9101").toInt(), 1);
+                QCOMPARE(
+                    t.valor("SELECT count(*) FROM korva_fis.cte_fatura WHERE id_cte_fatura = 9101")
+                        .toInt(),
+                    1);
                 marca(em<TDBGrid>(s, "cxgSelecionaCTe"), linhaDoCte(s, 5003));
                 clica(s, "B_Grava");
             });
@@ -158,8 +156,7 @@ private slots:
 
     // Leaving a new invoice without saving it writes nothing (its defaults
     // count as data, so the close prompt asks).
-    void novaAbandonada()
-    {
+    void novaAbandonada() {
         FaturaTela t;
         t.informaTomador("501");
         t.caixas.clear();
@@ -175,8 +172,7 @@ private slots:
         QCOMPARE(t.valor("SELECT count(*) FROM korva_fis.cte_fatura").toInt(), 5);
     }
 
-    void gravaSemEspecieNemConta()
-    {
+    void gravaSemEspecieNemConta() {
         FaturaTela t;
         t.informaTomador("501");
         t.caixas.clear();
@@ -192,24 +188,28 @@ private slots:
         });
         t.clica("B_Novo");
         QCOMPARE(t.caixas.texts(),
-                 (QStringList{"Atenção! É necessário informar a Espécie de Cobrança. Por favor, verifique!",
-                              "Atenção! É necessário informar a Conta Corrente. Por favor, verifique!",
-                              "Dados alterados. Deseja gravar o registro?"}));
+                 (QStringList{
+                     "Atenção! É necessário informar a Espécie de Cobrança. Por favor, verifique!",
+                     "Atenção! É necessário informar a Conta Corrente. Por favor, verifique!",
+                     "Dados alterados. Deseja gravar o registro?"}));
         QCOMPARE(t.valor("SELECT count(*) FROM korva_fis.cte_fatura").toInt(), 5);
     }
 
-    void validacoesDoCabecalho_data()
-    {
+    void validacoesDoCabecalho_data() {
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("unknown charge type")
-            << "edtEspCobranca" << "99" << "Espécie de Cobrança inválida ou não cadastrada.";
-        QTest::newRow("unknown account") << "Edit_Conta" << "00000" << "Conta Corrente Inválida ou não cadastrada!";
-        QTest::newRow("inactive account") << "Edit_Conta" << "77777" << "Conta Corrente Inválida ou não cadastrada!";
+        QTest::newRow("unknown charge type") << "edtEspCobranca"
+                                             << "99"
+                                             << "Espécie de Cobrança inválida ou não cadastrada.";
+        QTest::newRow("unknown account") << "Edit_Conta"
+                                         << "00000"
+                                         << "Conta Corrente Inválida ou não cadastrada!";
+        QTest::newRow("inactive account") << "Edit_Conta"
+                                          << "77777"
+                                          << "Conta Corrente Inválida ou não cadastrada!";
     }
-    void validacoesDoCabecalho()
-    {
+    void validacoesDoCabecalho() {
         QFETCH(QString, campo);
         QFETCH(QString, texto);
         QFETCH(QString, mensagem);
@@ -226,12 +226,12 @@ private slots:
             clica(d, "B_Sair");
         });
         QCOMPARE(t.valor("SELECT id_especie_cobranca::text || '/' || sequencial_conta_corrente "
-                         "FROM korva_fis.cte_fatura WHERE id_cte_fatura = 9001").toString(),
+                         "FROM korva_fis.cte_fatura WHERE id_cte_fatura = 9001")
+                     .toString(),
                  QString("42/22"));
     }
 
-    void abreFaturaAberta()
-    {
+    void abreFaturaAberta() {
         FaturaTela t;
         altera(t, 9001, [&](Detalhe* d) {
             QCOMPARE(idsDe(*d->qryCte, "ID_CTE"), (IdList{5001, 5002}));
@@ -249,15 +249,17 @@ private slots:
 
     // The charge type of an invoice is gone (an old invoice): the opening
     // warns and still shows this invoice's documents, status and title.
-    void especieQueNaoExisteMais()
-    {
-        FaturaTela t(1, {"ALTER TABLE korva_fis.cte_fatura DROP CONSTRAINT cte_fatura_especie_fk",
-                         "ALTER TABLE korva_fis.cte_fatura DISABLE TRIGGER cte_fatura_alteracao",
-                         "UPDATE korva_fis.cte_fatura SET id_especie_cobranca = 99 WHERE id_cte_fatura = 9002",
-                         "ALTER TABLE korva_fis.cte_fatura ENABLE TRIGGER cte_fatura_alteracao"});
+    void especieQueNaoExisteMais() {
+        FaturaTela t(
+            1,
+            {"ALTER TABLE korva_fis.cte_fatura DROP CONSTRAINT cte_fatura_especie_fk",
+             "ALTER TABLE korva_fis.cte_fatura DISABLE TRIGGER cte_fatura_alteracao",
+             "UPDATE korva_fis.cte_fatura SET id_especie_cobranca = 99 WHERE id_cte_fatura = 9002",
+             "ALTER TABLE korva_fis.cte_fatura ENABLE TRIGGER cte_fatura_alteracao"});
         altera(t, 9001, [&](Detalhe* d) { clica(d, "B_Sair"); });
         altera(t, 9002, [&](Detalhe* d) {
-            QCOMPARE(t.caixas.texts(), QStringList{"Espécie de Cobrança inválida ou não cadastrada."});
+            QCOMPARE(t.caixas.texts(),
+                     QStringList{"Espécie de Cobrança inválida ou não cadastrada."});
             QCOMPARE(idsDe(*d->qryCte, "ID_CTE"), (IdList{5012, 5013}));
             QCOMPARE(em<QAbstractButton>(d, "B_Reabrir")->text(), QString("&Reabrir"));
             QVERIFY(!em<QWidget>(d, "pnlFatura")->isEnabled());
@@ -267,12 +269,12 @@ private slots:
         });
     }
 
-    void adicionaCte()
-    {
+    void adicionaCte() {
         FaturaTela t;
         altera(t, 9001, [&](Detalhe* d) {
             naProximaJanela<Selecao>([&](Selecao* s) {
-                QCOMPARE(idsDe(*s->qrySelecionaCte, "ID_CTE"), (IdList{5003, 5004, 5005, 5006, 5009, 5010}));
+                QCOMPARE(idsDe(*s->qrySelecionaCte, "ID_CTE"),
+                         (IdList{5003, 5004, 5005, 5006, 5009, 5010}));
                 auto* grid = em<TDBGrid>(s, "cxgSelecionaCTe");
                 marca(grid, linhaDoCte(s, 5005));
                 marca(grid, linhaDoCte(s, 5004));
@@ -286,13 +288,15 @@ private slots:
         QCOMPARE(t.caixas.texts(), QStringList{kSucesso});
         QCOMPARE(itens(t, 9001), (IdList{5001, 5002, 5004, 5005}));
         QCOMPARE(situacao(t, 9001), QString("A"));
-        QCOMPARE(t.valor("SELECT quantidade_cte FROM korva_fis.cte_fatura WHERE id_cte_fatura = 9001").toInt(), 4);
+        QCOMPARE(
+            t.valor("SELECT quantidade_cte FROM korva_fis.cte_fatura WHERE id_cte_fatura = 9001")
+                .toInt(),
+            4);
     }
 
     // Another user linked one of the marked CT-e meanwhile: the database
     // refuses it, nothing of the selection is linked, the dialog stays open.
-    void adicionaCteJaFaturadoPorOutro()
-    {
+    void adicionaCteJaFaturadoPorOutro() {
         FaturaTela t;
         QSqlDatabase outro = t.db().openSession("outro");
         altera(t, 9001, [&](Detalhe* d) {
@@ -301,16 +305,20 @@ private slots:
                 marca(grid, linhaDoCte(s, 5004));
                 marca(grid, linhaDoCte(s, 5005));
                 QSqlQuery q(outro);
-                QVERIFY(q.exec("INSERT INTO korva_fis.cte_fatura (id_cte_fatura, numero_fatura, data_vencimento, "
-                               "data_emissao, codigo_empresa, id_entidade_tomador, sequencial_conta_corrente, "
-                               "codigo_instrucao, id_especie_cobranca) VALUES (100001, 'X1', CURRENT_DATE, "
-                               "CURRENT_DATE, 1, 1001, 22, 1, 42)"));
-                QVERIFY(q.exec("INSERT INTO korva_fis.cte_fatura_item (id_cte_fatura_item, id_cte_fatura, id_cte) "
+                QVERIFY(q.exec(
+                    "INSERT INTO korva_fis.cte_fatura (id_cte_fatura, numero_fatura, "
+                    "data_vencimento, "
+                    "data_emissao, codigo_empresa, id_entidade_tomador, sequencial_conta_corrente, "
+                    "codigo_instrucao, id_especie_cobranca) VALUES (100001, 'X1', CURRENT_DATE, "
+                    "CURRENT_DATE, 1, 1001, 22, 1, 42)"));
+                QVERIFY(q.exec("INSERT INTO korva_fis.cte_fatura_item (id_cte_fatura_item, "
+                               "id_cte_fatura, id_cte) "
                                "VALUES (100001, 100001, 5004)"));
                 clica(s, "B_Grava");
                 QVERIFY(s->isVisible());
                 QCOMPARE(t.erros.size(), 1);
-                QVERIFY2(t.erros.first().contains("já pertence à fatura X1"), qPrintable(t.erros.first()));
+                QVERIFY2(t.erros.first().contains("já pertence à fatura X1"),
+                         qPrintable(t.erros.first()));
                 clica(s, "B_Sair");
             });
             clica(d, "B_AdicionaCte");
@@ -321,8 +329,7 @@ private slots:
         QVERIFY(!t.caixas.texts().contains(kSucesso));
     }
 
-    void adicionaEmFaturaNovaSemCabecalho()
-    {
+    void adicionaEmFaturaNovaSemCabecalho() {
         FaturaTela t;
         t.informaTomador("501");
         t.caixas.clear();
@@ -333,12 +340,12 @@ private slots:
             clica(d, "B_Sair");
         });
         t.clica("B_Novo");
-        QCOMPARE(t.caixas.texts().first(),
-                 QString("Atenção! É necessário informar a Espécie de Cobrança. Por favor, verifique!"));
+        QCOMPARE(
+            t.caixas.texts().first(),
+            QString("Atenção! É necessário informar a Espécie de Cobrança. Por favor, verifique!"));
     }
 
-    void excluiCte_data()
-    {
+    void excluiCte_data() {
         QTest::addColumn<qint64>("fatura");
         QTest::addColumn<int>("resposta");
         QTest::addColumn<QStringList>("mensagens");
@@ -346,7 +353,8 @@ private slots:
         QTest::newRow("yes") << qint64(9001) << int(QMessageBox::Yes)
                              << QStringList{"Deseja excluir o CT-e dessa Fatura?"} << IdList{5002};
         QTest::newRow("no") << qint64(9001) << int(QMessageBox::No)
-                            << QStringList{"Deseja excluir o CT-e dessa Fatura?"} << IdList{5001, 5002};
+                            << QStringList{"Deseja excluir o CT-e dessa Fatura?"}
+                            << IdList{5001, 5002};
         QTest::newRow("closed invoice")
             << qint64(9002) << 0
             << QStringList{"OPERAÇÃO NÃO PERMITIDA! A Fatura já foi Fechada. Por favor verifique."}
@@ -356,8 +364,7 @@ private slots:
             << QStringList{"OPERAÇÃO NÃO PERMITIDA! A Fatura está Cancelada. Por favor verifique."}
             << IdList{5003};
     }
-    void excluiCte()
-    {
+    void excluiCte() {
         QFETCH(qint64, fatura);
         QFETCH(int, resposta);
         QFETCH(QStringList, mensagens);
@@ -366,21 +373,53 @@ private slots:
         altera(t, fatura, [&](Detalhe* d) {
             if (resposta)
                 t.caixas.then(QMessageBox::StandardButton(resposta));
-            d->B_ExcluiCteClick();
+            if (fatura == 9001) {
+                // Ctrl+Del in the documents grid: its menu's Exclui.
+                auto* grid = em<TDBGrid>(d, "grdCte");
+                grid->setFocus();
+                QTest::keyClick(grid, Qt::Key_Delete, Qt::ControlModifier);
+            } else {
+                // The command is off; the handler refuses as well.
+                QVERIFY(!em<QWidget>(d, "B_ExcluiCte")->isEnabled());
+                d->B_ExcluiCteClick();
+            }
             QCOMPARE(idsDe(*d->qryCte, "ID_CTE"), restam);
             clica(d, "B_Sair");
         });
         QCOMPARE(t.caixas.texts(), mensagens);
         const QString sql = QString("SELECT string_agg(id_cte::text, ',' ORDER BY id_cte) FROM "
-                                    "korva_fis.cte_fatura_item WHERE id_cte_fatura = %1").arg(fatura);
+                                    "korva_fis.cte_fatura_item WHERE id_cte_fatura = %1")
+                                .arg(fatura);
         QStringList esperado;
         for (qint64 id : restam)
             esperado << QString::number(id);
         QCOMPARE(t.valor(sql).toString(), esperado.join(','));
     }
 
-    void fechaEReabre()
-    {
+    // Another user closed the invoice meanwhile: the database refuses the
+    // removal and the user reads why in the database's words.
+    void excluiCteRecusadoPeloBanco() {
+        FaturaTela t;
+        QSqlDatabase outro = t.db().openSession("outro");
+        altera(t, 9001, [&](Detalhe* d) {
+            QSqlQuery q(outro);
+            QVERIFY(q.exec(
+                "SELECT pkg_cte_fatura.fechar_reabrir_fatura(9001, 'F', 1, '2025-04-30', 0)"));
+            t.caixas.then(QMessageBox::Yes);
+            d->B_ExcluiCteClick();
+            QCOMPARE(idsDe(*d->qryCte, "ID_CTE"), (IdList{5001, 5002}));
+            t.caixas.then(QMessageBox::No);
+            clica(d, "B_Sair");
+        });
+        QCOMPARE(
+            t.caixas.texts().mid(0, 2),
+            (QStringList{"Deseja excluir o CT-e dessa Fatura?",
+                         "Erro em excluir CT-e: OPERAÇÃO NÃO PERMITIDA! A Fatura já foi Fechada. "
+                         "Por favor verifique."}));
+        QCOMPARE(itens(t, 9001), (IdList{5001, 5002}));
+    }
+
+    void fechaEReabre() {
         FaturaTela t;
         altera(t, 9001, [&](Detalhe* d) {
             t.caixas.then(QMessageBox::Yes);
@@ -403,12 +442,17 @@ private slots:
                                                 "Deseja realmente Reabrir a Fatura?", kSucesso}));
         QCOMPARE(t.erros, QStringList());
         QCOMPARE(situacao(t, 9001), QString("A"));
-        QVERIFY(t.valor("SELECT sequencial_titulo_convertido FROM korva_fis.cte_fatura WHERE id_cte_fatura = 9001").isNull());
-        QCOMPARE(t.valor("SELECT count(*) FROM korva_fin.titulo_receber WHERE numero_titulo = '009001/25'").toInt(), 0);
+        QVERIFY(t.valor("SELECT sequencial_titulo_convertido FROM korva_fis.cte_fatura WHERE "
+                        "id_cte_fatura = 9001")
+                    .isNull());
+        QCOMPARE(
+            t.valor(
+                 "SELECT count(*) FROM korva_fin.titulo_receber WHERE numero_titulo = '009001/25'")
+                .toInt(),
+            0);
     }
 
-    void fechaRecusadoPeloBanco()
-    {
+    void fechaRecusadoPeloBanco() {
         FaturaTela t(2);
         altera(t, 9004, [&](Detalhe* d) {
             t.caixas.then(QMessageBox::Yes);
@@ -424,8 +468,7 @@ private slots:
         QVERIFY(!DbTransaction::inTransaction(t.db().database()));
     }
 
-    void naoReabreSemConfirmacao()
-    {
+    void naoReabreSemConfirmacao() {
         FaturaTela t;
         altera(t, 9002, [&](Detalhe* d) {
             t.caixas.then(QMessageBox::No);
@@ -439,54 +482,66 @@ private slots:
     // Invoice 9005's title went to the bank (registration in a remittance) and
     // a later cancellation instruction waits for a remittance; Bradesco never
     // receives that instruction. Each row changes one fact of that set-up.
-    void tituloNoBanco_data()
-    {
+    void tituloNoBanco_data() {
         QTest::addColumn<QString>("ajuste");
         QTest::addColumn<int>("resposta");
         QTest::addColumn<QStringList>("mensagens");
         QTest::addColumn<QString>("fica");
-        const QString primeira = "ATENÇÃO. O Titulo foi gerado boleto e enviado a banco. Não é possível "
-                                 "cancelar uma Fatura com Titulo no Banco, \n";
-        const QString pergunta = "O Titulo Convertido foi Gerado Boleto e o processo de Retirada do Titulo "
-                                 "do Banco foi feito Corretamente. Deseja Cancelar a Fatura Por Completo?";
+        const QString primeira =
+            "ATENÇÃO. O Titulo foi gerado boleto e enviado a banco. Não é possível "
+            "cancelar uma Fatura com Titulo no Banco, \n";
+        const QString pergunta =
+            "O Titulo Convertido foi Gerado Boleto e o processo de Retirada do Titulo "
+            "do Banco foi feito Corretamente. Deseja Cancelar a Fatura Por Completo?";
         const QString reabrir = "Deseja realmente Reabrir a Fatura?";
-        QTest::newRow("cancel completely") << "" << int(QMessageBox::Yes) << QStringList{reabrir, pergunta} << "C";
-        QTest::newRow("decline, reopen") << "" << int(QMessageBox::No)
-                                         << QStringList{reabrir, pergunta, kSucesso} << "A";
+        QTest::newRow("cancel completely")
+            << "" << int(QMessageBox::Yes) << QStringList{reabrir, pergunta} << "C";
+        QTest::newRow("decline, reopen")
+            << "" << int(QMessageBox::No) << QStringList{reabrir, pergunta, kSucesso} << "A";
         QTest::newRow("cancellation already sent")
-            << "UPDATE korva_fin.instrucao_titulo SET sequencial_remessa = 56 WHERE codigo_instrucao_cobranca = 9"
+            << "UPDATE korva_fin.instrucao_titulo SET sequencial_remessa = 56 WHERE "
+               "codigo_instrucao_cobranca = 9"
             << int(QMessageBox::Yes) << QStringList{reabrir, pergunta} << "C";
         QTest::newRow("no cancellation after the registration")
             << "DELETE FROM korva_fin.instrucao_titulo WHERE codigo_instrucao_cobranca = 9" << 0
-            << QStringList{reabrir, primeira + "para efetuar o Cancelamento é necessário fazer a retirada desse "
-                                               "titulo no banco e gerar uma instrução de Cancelamento no Cadastro "
-                                               "do Titulo a Receber. Por Favor Verifique!"}
+            << QStringList{reabrir,
+                           primeira +
+                               "para efetuar o Cancelamento é necessário fazer a retirada desse "
+                               "titulo no banco e gerar uma instrução de Cancelamento no Cadastro "
+                               "do Titulo a Receber. Por Favor Verifique!"}
             << "F";
         QTest::newRow("bank receives the cancellation")
             << "UPDATE korva_fin.instrucao_banco SET nao_enviar = 0" << 0
-            << QStringList{reabrir, primeira + "para efetuar o Cancelamento é necessário gerar uma remessa para "
-                                               "banco com a instrução de cancelamento programa Arquivo de Remessa "
-                                               "Bancária. Por Favor Verifique!"}
+            << QStringList{reabrir,
+                           primeira +
+                               "para efetuar o Cancelamento é necessário gerar uma remessa para "
+                               "banco com a instrução de cancelamento programa Arquivo de Remessa "
+                               "Bancária. Por Favor Verifique!"}
             << "F";
         QTest::newRow("no settlement type")
             << "UPDATE korva_ven.parametros SET codigo_baixa_cancelamento_nota = NULL" << 0
-            << QStringList{reabrir, "ATENÇÃO: É necessário informar o Tipo de Baixa de Cancelamento nos "
-                                    "Parametros de Vendas, Abas Faturamento / Cancelamento Nota! Por favor, verifique!"}
+            << QStringList{reabrir,
+                           "ATENÇÃO: É necessário informar o Tipo de Baixa de Cancelamento nos "
+                           "Parametros de Vendas, Abas Faturamento / Cancelamento Nota! Por favor, "
+                           "verifique!"}
             << "F";
         QTest::newRow("no cancellation instruction")
             << "UPDATE korva_ven.parametros SET codigo_instrucao_cancelamento = NULL" << 0
-            << QStringList{reabrir, "ATENÇÃO: É necessário informar a Instrução de Cancelamento nos Parametros "
-                                    "de Vendas, Abas Faturamento / Cancelamento Nota! Por favor, verifique!"}
+            << QStringList{reabrir,
+                           "ATENÇÃO: É necessário informar a Instrução de Cancelamento nos "
+                           "Parametros "
+                           "de Vendas, Abas Faturamento / Cancelamento Nota! Por favor, verifique!"}
             << "F";
         QTest::newRow("instruction not of text type")
-            << "UPDATE korva_fin.instrucao_cobranca SET tipo_complemento = 'N' WHERE codigo_instrucao_cobranca = 9"
+            << "UPDATE korva_fin.instrucao_cobranca SET tipo_complemento = 'N' WHERE "
+               "codigo_instrucao_cobranca = 9"
             << 0
-            << QStringList{reabrir, "ATENÇÃO: A instrução de cancelamento parametrizada dentro do Parâmetro de "
+            << QStringList{reabrir, "ATENÇÃO: A instrução de cancelamento parametrizada dentro do "
+                                    "Parâmetro de "
                                     "Vendas tem que ser do tipo Caracter.!"}
             << "F";
     }
-    void tituloNoBanco()
-    {
+    void tituloNoBanco() {
         QFETCH(QString, ajuste);
         QFETCH(int, resposta);
         QFETCH(QStringList, mensagens);
@@ -514,57 +569,67 @@ private slots:
             QCOMPARE(itens(t, 9005), IdList{});
     }
 
-    void boleto_data()
-    {
+    void boleto_data() {
         QTest::addColumn<qint64>("fatura");
         QTest::addColumn<QStringList>("mensagens");
         QTest::addColumn<qint64>("titulo");
         QTest::addColumn<QString>("ajuste");
-        QTest::newRow("open invoice")
-            << qint64(9001)
-            << QStringList{"ATENÇÃO: A Fatura está com situação Aberta. É necessário Fechar a Fatura para "
-                           "posteriormente gerar o Boleto."}
-            << qint64(0) << "";
+        QTest::addColumn<bool>("gerado");
+        QTest::newRow("open invoice") << qint64(9001)
+                                      << QStringList{"ATENÇÃO: A Fatura está com situação Aberta. "
+                                                     "É necessário Fechar a Fatura para "
+                                                     "posteriormente gerar o Boleto."}
+                                      << qint64(0) << "" << false;
         QTest::newRow("no homologation")
             << qint64(9005)
-            << QStringList{"ATENÇÃO: Não está homologada a impressão de boleto para a conta 12345, espécie "
-                           "de cobrança 00042  e não será possível a emissão do boleto, por favor, contacte o "
+            << QStringList{"ATENÇÃO: Não está homologada a impressão de boleto para a conta 12345, "
+                           "espécie "
+                           "de cobrança 00042  e não será possível a emissão do boleto, por favor, "
+                           "contacte o "
                            "administrador do sistema!"}
-            << qint64(0) << "DELETE FROM korva_fin.homologacao_boleto WHERE sequencial_conta_corrente = 22";
-        QTest::newRow("homologated") << qint64(9002) << QStringList{} << qint64(8001) << "";
+            << qint64(0)
+            << "DELETE FROM korva_fin.homologacao_boleto WHERE sequencial_conta_corrente = 22"
+            << false;
+        QTest::newRow("homologated, to generate")
+            << qint64(9002) << QStringList{} << qint64(8001) << "" << false;
+        QTest::newRow("homologated, stored boleto")
+            << qint64(9002) << QStringList{} << qint64(8001)
+            << "INSERT INTO korva_fin.titulo_receber_boleto (id_titulo_receber_boleto, "
+               "sequencial_titulo_receber, origem) VALUES (100001, 8001, 'A')"
+            << true;
     }
-    void boleto()
-    {
+    void boleto() {
         QFETCH(qint64, fatura);
         QFETCH(QStringList, mensagens);
         QFETCH(qint64, titulo);
         QFETCH(QString, ajuste);
+        QFETCH(bool, gerado);
         FaturaTela t(1, ajuste.isEmpty() ? QStringList() : QStringList{ajuste});
         double emitido = 0;
-        bool gerado = true;
+        bool jaGerado = false;
         const auto anterior = TF_FaturaCTeDetalhe::setEmissaoBoleto(
-            [&](QWidget*, double sequencial, bool jaGerado) {
+            [&](QWidget*, double sequencial, bool boletoGerado) {
                 emitido = sequencial;
-                gerado = jaGerado;
+                jaGerado = boletoGerado;
             });
         altera(t, fatura, [&](Detalhe* d) {
             clica(d, "btnBoleto");
             if (titulo)
-                QCOMPARE(t.valor("SELECT numero FROM korva.clausula_in WHERE chave = 10").toLongLong(), titulo);
+                QCOMPARE(
+                    t.valor("SELECT numero FROM korva.clausula_in WHERE chave = 10").toLongLong(),
+                    titulo);
             t.caixas.then(QMessageBox::No);
             clica(d, "B_Sair");
         });
         TF_FaturaCTeDetalhe::setEmissaoBoleto(anterior);
         QCOMPARE(t.caixas.texts(), mensagens);
         QCOMPARE(qint64(emitido), titulo);
-        if (titulo)
-            QVERIFY(!gerado);
+        QCOMPARE(jaGerado, gerado);
     }
 
     // A user who may not change invoices looks at one: every command but
     // closing is off, nothing is asked on closing, nothing is written.
-    void somenteLeitura()
-    {
+    void somenteLeitura() {
         FaturaTela t(1, {"SET SESSION AUTHORIZATION korva_joao"});
         altera(t, 9001, [&](Detalhe* d) {
             for (const char* b : {"B_Grava", "B_Novo", "B_Reabrir", "btnBoleto", "B_AdicionaCte",
@@ -575,7 +640,8 @@ private slots:
             clica(d, "B_Sair");
         });
         QCOMPARE(t.caixas.texts(), QStringList());
-        QCOMPARE(t.valor("SELECT observacao FROM korva_fis.cte_fatura WHERE id_cte_fatura = 9001").toString(),
+        QCOMPARE(t.valor("SELECT observacao FROM korva_fis.cte_fatura WHERE id_cte_fatura = 9001")
+                     .toString(),
                  QString("Fretes de soja da safra 2024/2025."));
     }
 };

@@ -25,8 +25,7 @@
 namespace {
 
 // Ticks an invoice's mark in the grid as a user does (Space on the mark cell).
-void marca(FaturaTela& t, qint64 id)
-{
+void marca(FaturaTela& t, qint64 id) {
     auto* grid = t.w<TDBGrid>("cxgFaturaCTe");
     const int row = int(t.faturas().indexOf(id));
     grid->setFocus();
@@ -34,8 +33,7 @@ void marca(FaturaTela& t, qint64 id)
     QTest::keyClick(grid, Qt::Key_Space);
 }
 
-IdList chavesParaImpressao(FaturaTela& t)
-{
+IdList chavesParaImpressao(FaturaTela& t) {
     QSqlQuery q(t.db().database());
     q.exec("SELECT numero FROM korva.clausula_in WHERE chave = 1 ORDER BY numero");
     IdList ids;
@@ -50,16 +48,14 @@ class TestFaturaLista : public QObject {
     Q_OBJECT
 
     // Checks the status boxes by the letters given and searches.
-    static void situacoes(FaturaTela& t, const QString& letras)
-    {
+    static void situacoes(FaturaTela& t, const QString& letras) {
         t.w<QCheckBox>("cbAbertas")->setChecked(letras.contains('A'));
         t.w<QCheckBox>("cbFechadas")->setChecked(letras.contains('F'));
         t.w<QCheckBox>("cbcanceladas")->setChecked(letras.contains('C'));
     }
 
 private slots:
-    void abreVaziaComAbertas()
-    {
+    void abreVaziaComAbertas() {
         FaturaTela t;
         QVERIFY(t.faturas().isEmpty());
         QVERIFY(t.w<QCheckBox>("cbAbertas")->isChecked());
@@ -68,8 +64,7 @@ private slots:
         QCOMPARE(t.lista->windowTitle(), QString("Fatura CTe"));
     }
 
-    void pesquisa_data()
-    {
+    void pesquisa_data() {
         QTest::addColumn<QString>("letras");
         QTest::addColumn<bool>("periodo");
         QTest::addColumn<QString>("inicio");
@@ -77,20 +72,26 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<IdList>("faturas");
         const QString semDatas = "Período inicial e/ou final inválido !";
-        QTest::newRow("open") << "A" << false << "" << "" << "" << IdList{9001};
-        QTest::newRow("every status") << "AFC" << false << "" << "" << ""
-                                      << IdList{9001, 9002, 9003, 9005};
-        QTest::newRow("no status") << "" << false << "" << ""
+        QTest::newRow("open") << "A" << false << ""
+                              << ""
+                              << "" << IdList{9001};
+        QTest::newRow("every status") << "AFC" << false << ""
+                                      << ""
+                                      << "" << IdList{9001, 9002, 9003, 9005};
+        QTest::newRow("no status") << "" << false << ""
+                                   << ""
                                    << "Selecione pelo menos uma situação!" << IdList{};
-        QTest::newRow("one day") << "AFC" << true << "01/04/2025" << "01/04/2025" << ""
-                                 << IdList{9001, 9002};
-        QTest::newRow("empty start") << "AFC" << true << "" << "01/04/2025" << semDatas << IdList{};
+        QTest::newRow("one day") << "AFC" << true << "01/04/2025"
+                                 << "01/04/2025"
+                                 << "" << IdList{9001, 9002};
+        QTest::newRow("empty start") << "AFC" << true << ""
+                                     << "01/04/2025" << semDatas << IdList{};
         QTest::newRow("end before start")
-            << "AFC" << true << "02/04/2025" << "01/04/2025"
+            << "AFC" << true << "02/04/2025"
+            << "01/04/2025"
             << "Período inicial não pode ser maior que o final !" << IdList{};
     }
-    void pesquisa()
-    {
+    void pesquisa() {
         QFETCH(QString, letras);
         QFETCH(bool, periodo);
         QFETCH(QString, inicio);
@@ -115,8 +116,7 @@ private slots:
 
     // The customer field holds the code users know; the list filters by the
     // customer's key (codes and keys differ in the fixture).
-    void tomadorPorCodigo()
-    {
+    void tomadorPorCodigo() {
         FaturaTela t;
         situacoes(t, "AFC");
         t.informaTomador("501");
@@ -125,8 +125,7 @@ private slots:
         QVERIFY(t.erros.isEmpty());
     }
 
-    void tomadorDesconhecidoNaoPesquisa()
-    {
+    void tomadorDesconhecidoNaoPesquisa() {
         FaturaTela t;
         situacoes(t, "AFC");
         t.informaTomador("501");
@@ -135,8 +134,7 @@ private slots:
         QCOMPARE(t.faturas(), (IdList{9001, 9003}));
     }
 
-    void tomadorInativo()
-    {
+    void tomadorInativo() {
         FaturaTela t;
         t.informaTomador("505");
         QCOMPARE(t.caixas.texts(), QStringList{"Atenção! Esse Tomador encontra-se inativado no "
@@ -146,8 +144,7 @@ private slots:
         QVERIFY(t.faturas().isEmpty());
     }
 
-    void trocaDeEmpresaPropoeOEmitente()
-    {
+    void trocaDeEmpresaPropoeOEmitente() {
         FaturaTela t;
         auto* empresa = t.w<TDBLookupComboBox>("dblEmpresa");
         empresa->setKeyValue(2);
@@ -157,18 +154,19 @@ private slots:
         QVERIFY(t.faturas().isEmpty());
     }
 
-    void novaRecusada_data()
-    {
+    void novaRecusada_data() {
         QTest::addColumn<int>("empresa");
         QTest::addColumn<QString>("codigo");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("no customer") << 1 << "" << "Atenção! Informe o Tomador!";
-        QTest::newRow("unknown customer") << 1 << "999" << "Atenção! Informe o Tomador!";
+        QTest::newRow("no customer") << 1 << ""
+                                     << "Atenção! Informe o Tomador!";
+        QTest::newRow("unknown customer") << 1 << "999"
+                                          << "Atenção! Informe o Tomador!";
         QTest::newRow("no charge instruction")
-            << 3 << "503" << "Instrução de fatura não parametrizada em:\nParametros de Vendas aba Frete aba CTE!";
+            << 3 << "503"
+            << "Instrução de fatura não parametrizada em:\nParametros de Vendas aba Frete aba CTE!";
     }
-    void novaRecusada()
-    {
+    void novaRecusada() {
         QFETCH(int, empresa);
         QFETCH(QString, codigo);
         QFETCH(QString, mensagem);
@@ -184,28 +182,25 @@ private slots:
         QCOMPARE(t.valor("SELECT last_value FROM korva_fis.sq_cte_fatura"), antes);
     }
 
-    void pesquisaDoTomador()
-    {
+    void pesquisaDoTomador() {
         FaturaTela t;
         situacoes(t, "AFC");
         naProximaJanela<TF_PesquisaGlobal5>([](TF_PesquisaGlobal5* p) {
             digita(p->findChild<QWidget*>("Word_Search"), "Cerealista");
             p->findChild<QAbstractButton*>("B_Localiza")->click();
         });
-        t.clica("b_emitente");
+        QTest::keyClick(t.w<QWidget>("edtEmitente"), Qt::Key_F3);
         QCOMPARE(t.w<TNumEdit>("edtEmitente")->Value(), 502.0);
         QCOMPARE(t.w<QLabel>("lblEmitenteNome")->text(), QString("Cerealista Planalto Ltda"));
         QCOMPARE(t.faturas(), IdList{9002});
     }
 
-    void alteraEReposiciona()
-    {
+    void alteraEReposiciona() {
         FaturaTela t;
         t.pesquisaTodas();
         t.posiciona(9003);
-        naProximaJanela<TF_FaturaCTeDetalhe>([](TF_FaturaCTeDetalhe* d) {
-            d->findChild<QAbstractButton*>("B_Sair")->click();
-        });
+        naProximaJanela<TF_FaturaCTeDetalhe>(
+            [](TF_FaturaCTeDetalhe* d) { d->findChild<QAbstractButton*>("B_Sair")->click(); });
         t.clica("B_Altera");
         QCOMPARE(t.faturas(), (IdList{9001, 9002, 9003, 9005}));
         QCOMPARE(t.lista->MainTable->fieldByName("ID_CTE_FATURA").asFloat(), 9003.0);
@@ -215,8 +210,7 @@ private slots:
     // Delete refusals in their order (documents, closed, converted title) and
     // the deletes that go through. Cancelled CT-e are no documents of the
     // invoice any more.
-    void exclui_data()
-    {
+    void exclui_data() {
         QTest::addColumn<int>("empresa");
         QTest::addColumn<QStringList>("ajustes");
         QTest::addColumn<qint64>("fatura");
@@ -224,29 +218,30 @@ private slots:
         QTest::addColumn<QString>("mensagem");
         QTest::addColumn<bool>("excluida");
         const QString pergunta = "Deseja excluir registro?";
-        QTest::newRow("with documents")
-            << 1 << QStringList{} << qint64(9001) << 0
-            << "Existem Documentos que compõe essa fatura.\nExclua os documentos antes de excluir a Fatura!"
-            << false;
+        QTest::newRow("with documents") << 1 << QStringList{} << qint64(9001) << 0
+                                        << "Existem Documentos que compõe essa fatura.\nExclua os "
+                                           "documentos antes de excluir a Fatura!"
+                                        << false;
         QTest::newRow("closed")
-            << 1 << QStringList{"UPDATE korva_fis.cte SET situacao = 'C' WHERE id_cte IN (5012, 5013)"}
-            << qint64(9002) << 0 << "A Fatura esta Fechada, por favor reabra para poder excluir." << false;
+            << 1
+            << QStringList{"UPDATE korva_fis.cte SET situacao = 'C' WHERE id_cte IN (5012, 5013)"}
+            << qint64(9002) << 0 << "A Fatura esta Fechada, por favor reabra para poder excluir."
+            << false;
         QTest::newRow("cancelled with its title")
             << 1
             << QStringList{"SELECT pkg_cte_fatura.cancelar_fatura(9005)",
                            "UPDATE korva_fis.cte SET situacao = 'C' WHERE id_cte IN (5017, 5018)"}
-            << qint64(9005) << 0 << "A Fatura existe titulo convertido, por favor reabra para poder excluir."
-            << false;
-        QTest::newRow("open without documents, no") << 2 << QStringList{} << qint64(9004)
-                                                    << int(QMessageBox::No) << pergunta << false;
-        QTest::newRow("open without documents, yes") << 2 << QStringList{} << qint64(9004)
-                                                     << int(QMessageBox::Yes) << pergunta << true;
+            << qint64(9005) << 0
+            << "A Fatura existe titulo convertido, por favor reabra para poder excluir." << false;
+        QTest::newRow("open without documents, no")
+            << 2 << QStringList{} << qint64(9004) << int(QMessageBox::No) << pergunta << false;
+        QTest::newRow("open without documents, yes")
+            << 2 << QStringList{} << qint64(9004) << int(QMessageBox::Yes) << pergunta << true;
         QTest::newRow("cancelled without documents")
             << 2 << QStringList{"SELECT pkg_cte_fatura.cancelar_fatura(9004)"} << qint64(9004)
             << int(QMessageBox::Yes) << pergunta << true;
     }
-    void exclui()
-    {
+    void exclui() {
         QFETCH(int, empresa);
         QFETCH(QStringList, ajustes);
         QFETCH(qint64, fatura);
@@ -262,12 +257,14 @@ private slots:
         QCOMPARE(t.caixas.texts(), QStringList{mensagem});
         QCOMPARE(t.erros, QStringList());
         QCOMPARE(t.faturas().contains(fatura), !excluida);
-        QCOMPARE(t.valor(QString("SELECT count(*) FROM korva_fis.cte_fatura WHERE id_cte_fatura = %1")
-                             .arg(fatura)).toInt(), excluida ? 0 : 1);
+        QCOMPARE(
+            t.valor(QString("SELECT count(*) FROM korva_fis.cte_fatura WHERE id_cte_fatura = %1")
+                        .arg(fatura))
+                .toInt(),
+            excluida ? 0 : 1);
     }
 
-    void selecaoParaImpressao()
-    {
+    void selecaoParaImpressao() {
         FaturaTela t;
         int impressoes = 0;
         const auto anterior = TF_Fatura_CTe::setImpressaoFatura([&](QWidget*) { ++impressoes; });
@@ -296,8 +293,7 @@ private slots:
 
     // Ticking invoices for print changes none of them: saving another
     // invoice writes that invoice only, and nothing asks to save.
-    void marcasNaoSaoAlteracoes()
-    {
+    void marcasNaoSaoAlteracoes() {
         FaturaTela t;
         t.pesquisaTodas();
         marca(t, 9003);
@@ -315,21 +311,23 @@ private slots:
         t.clica("B_Altera");
         QCOMPARE(t.caixas.texts(), QStringList());
         QCOMPARE(t.erros, QStringList());
-        QCOMPARE(t.valor("SELECT observacao FROM korva_fis.cte_fatura WHERE id_cte_fatura = 9003").toString(),
+        QCOMPARE(t.valor("SELECT observacao FROM korva_fis.cte_fatura WHERE id_cte_fatura = 9003")
+                     .toString(),
                  QString("do outro usuário"));
         QVERIFY(t.valor("SELECT observacao FROM korva_fis.cte_fatura WHERE id_cte_fatura = 9001")
-                    .toString().contains("revisada"));
+                    .toString()
+                    .contains("revisada"));
     }
 
     // Ctrl+F filters the list on any of its columns; a later search keeps
     // the filter.
-    void filtro()
-    {
+    void filtro() {
         FaturaTela t;
         t.pesquisaTodas();
         naProximaJanela<TF_FiltroGlobal2>([](TF_FiltroGlobal2* f) {
             f->findChild<QToolButton*>("nbInsert")->click();
-            QWidget* linha = f->findChild<CriteriaGrid*>("DBCtrlGrid1")->rowPanel(f->Q_Criterio->recNo());
+            QWidget* linha =
+                f->findChild<CriteriaGrid*>("DBCtrlGrid1")->rowPanel(f->Q_Criterio->recNo());
             const auto escolhe = [linha](const char* nome, const QString& texto) {
                 auto* box = linha->findChild<QComboBox*>(nome);
                 const int i = box->findText(texto);
@@ -349,19 +347,18 @@ private slots:
         QCOMPARE(t.faturas(), (IdList{9002, 9005}));
     }
 
-    void idioma_data()
-    {
+    void idioma_data() {
         QTest::addColumn<int>("idioma");
         QTest::addColumn<QStringList>("textos");
         QTest::newRow("Spanish") << 2
                                  << QStringList{"Factura CTe", "Abiertas", "Situación",
-                                                "¡Seleccione por lo menos una situación!", "Cerrada"};
+                                                "¡Seleccione por lo menos una situación!",
+                                                "Cerrada"};
         QTest::newRow("English") << 3
-                                 << QStringList{"CT-e Invoice", "Open", "Status", "Select at least one status!",
-                                                "Closed"};
+                                 << QStringList{"CT-e Invoice", "Open", "Status",
+                                                "Select at least one status!", "Closed"};
     }
-    void idioma()
-    {
+    void idioma() {
         QFETCH(int, idioma);
         QFETCH(QStringList, textos);
         FaturaTela t;
@@ -370,9 +367,11 @@ private slots:
         QCOMPARE(t.lista->windowTitle(), textos[0]);
         QCOMPARE(t.w<QCheckBox>("cbAbertas")->text(), textos[1]);
         auto* grid = t.w<TDBGrid>("cxgFaturaCTe");
-        QCOMPARE(grid->model()->headerData(grid->findColumn("cxgFaturaCTeDBTableView1SITUACAO"),
-                                           Qt::Horizontal).toString(),
-                 textos[2]);
+        QCOMPARE(
+            grid->model()
+                ->headerData(grid->findColumn("cxgFaturaCTeDBTableView1SITUACAO"), Qt::Horizontal)
+                .toString(),
+            textos[2]);
         situacoes(t, "");
         t.clica("B_Localiza");
         QCOMPARE(t.caixas.texts(), QStringList{textos[3]});

@@ -22,25 +22,21 @@ public:
     QStringList perguntas; // which facts the rule asked for, in order
     QDateTime dataPedida;
 
-    std::optional<Registro> registroNoBanco(double) override
-    {
+    std::optional<Registro> registroNoBanco(double) override {
         perguntas << "registro";
         return registro;
     }
-    Parametros parametros(double) override
-    {
+    Parametros parametros(double) override {
         perguntas << "parametros";
         return params;
     }
     std::optional<InstrucaoCancelamento> instrucaoCancelamento(double, double,
-                                                               const QDateTime& data) override
-    {
+                                                               const QDateTime& data) override {
         perguntas << "cancelamento";
         dataPedida = data;
         return cancelamento;
     }
-    bool bancoNaoEnviaInstrucao(double, double) override
-    {
+    bool bancoNaoEnviaInstrucao(double, double) override {
         perguntas << "banco";
         return naoEnvia;
     }
@@ -55,8 +51,7 @@ class TestFaturaRegras : public QObject {
     Q_OBJECT
 
 private slots:
-    void numero_data()
-    {
+    void numero_data() {
         QTest::addColumn<qint64>("id");
         QTest::addColumn<QDate>("data");
         QTest::addColumn<QString>("numero");
@@ -65,26 +60,31 @@ private slots:
         QTest::newRow("last day of the year") << qint64(1) << QDate(2025, 12, 31) << "000001/25";
         QTest::newRow("new century year") << qint64(999999) << QDate(2100, 1, 1) << "999999/00";
     }
-    void numero()
-    {
+    void numero() {
         QFETCH(qint64, id);
         QFETCH(QDate, data);
         QFETCH(QString, numero);
         QCOMPARE(NumeroFatura(id, data), numero);
     }
 
-    void situacao_data()
-    {
+    void situacao_data() {
         QTest::addColumn<QString>("letra");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("alvo");
-        QTest::newRow("open") << "A" << "Aberta" << "F";
-        QTest::newRow("closed") << "F" << "Fechada" << "A";
-        QTest::newRow("cancelled") << "C" << "Cancelada" << "A";
-        QTest::newRow("unknown") << "X" << "" << "A";
+        QTest::newRow("open") << "A"
+                              << "Aberta"
+                              << "F";
+        QTest::newRow("closed") << "F"
+                                << "Fechada"
+                                << "A";
+        QTest::newRow("cancelled") << "C"
+                                   << "Cancelada"
+                                   << "A";
+        QTest::newRow("unknown") << "X"
+                                 << ""
+                                 << "A";
     }
-    void situacao()
-    {
+    void situacao() {
         QFETCH(QString, letra);
         QFETCH(QString, texto);
         QFETCH(QString, alvo);
@@ -92,8 +92,7 @@ private slots:
         QCOMPARE(QString(QLatin1Char(SituacaoAlvoFecharReabrir(letra))), alvo);
     }
 
-    void pesquisa_data()
-    {
+    void pesquisa_data() {
         using F = FaturaListaChecks::Foco;
         QTest::addColumn<int>("abertas");
         QTest::addColumn<int>("periodo");
@@ -105,17 +104,18 @@ private slots:
         QTest::newRow("no status") << 0 << 0 << QDate() << QDate()
                                    << "Selecione pelo menos uma situação!" << int(F::Situacoes);
         QTest::newRow("no period") << 1 << 0 << QDate() << QDate() << "" << -1;
-        QTest::newRow("empty start") << 1 << 1 << QDate() << d1
-                                     << "Período inicial e/ou final inválido !" << int(F::DataInicial);
-        QTest::newRow("empty end") << 1 << 1 << d1 << QDate()
-                                   << "Período inicial e/ou final inválido !" << int(F::DataInicial);
+        QTest::newRow("empty start")
+            << 1 << 1 << QDate() << d1 << "Período inicial e/ou final inválido !"
+            << int(F::DataInicial);
+        QTest::newRow("empty end")
+            << 1 << 1 << d1 << QDate() << "Período inicial e/ou final inválido !"
+            << int(F::DataInicial);
         QTest::newRow("end before start")
             << 1 << 1 << d2 << d1 << "Período inicial não pode ser maior que o final !"
             << int(F::DataInicial);
         QTest::newRow("one day") << 1 << 1 << d1 << d1 << "" << -1;
     }
-    void pesquisa()
-    {
+    void pesquisa() {
         QFETCH(int, abertas);
         QFETCH(int, periodo);
         QFETCH(QDate, inicio);
@@ -135,8 +135,7 @@ private slots:
         }
     }
 
-    void qualquerSituacaoBasta()
-    {
+    void qualquerSituacaoBasta() {
         for (int i = 0; i < 3; ++i) {
             FaturaListaChecks::Pesquisa p;
             p.abertas = i == 0;
@@ -146,8 +145,7 @@ private slots:
         }
     }
 
-    void exclusao_data()
-    {
+    void exclusao_data() {
         QTest::addColumn<bool>("documentos");
         QTest::addColumn<QString>("situacao");
         QTest::addColumn<double>("titulo");
@@ -155,15 +153,15 @@ private slots:
         const QString docs = "Existem Documentos que compõe essa fatura.\n"
                              "Exclua os documentos antes de excluir a Fatura!";
         const QString fechada = "A Fatura esta Fechada, por favor reabra para poder excluir.";
-        const QString titulo = "A Fatura existe titulo convertido, por favor reabra para poder excluir.";
+        const QString titulo =
+            "A Fatura existe titulo convertido, por favor reabra para poder excluir.";
         QTest::newRow("documents first") << true << "F" << 10.0 << docs;
         QTest::newRow("closed before title") << false << "F" << 10.0 << fechada;
         QTest::newRow("title") << false << "A" << 10.0 << titulo;
         QTest::newRow("title zero is none") << false << "A" << 0.0 << "";
         QTest::newRow("cancelled without title") << false << "C" << 0.0 << "";
     }
-    void exclusao()
-    {
+    void exclusao() {
         QFETCH(bool, documentos);
         QFETCH(QString, situacao);
         QFETCH(double, titulo);
@@ -174,8 +172,7 @@ private slots:
             QCOMPARE(aviso->kind, MessageKind::Warning);
     }
 
-    void antesGravar()
-    {
+    void antesGravar() {
         const auto especie = FaturaListaChecks::checaAntesGravar(true, true);
         QVERIFY(especie);
         QCOMPARE(especie->texto,
@@ -187,26 +184,26 @@ private slots:
         QVERIFY(!FaturaListaChecks::checaAntesGravar(false, false));
     }
 
-    void alteracaoDocumentos_data()
-    {
+    void alteracaoDocumentos_data() {
         QTest::addColumn<QString>("situacao");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("open") << "A" << "";
+        QTest::newRow("open") << "A"
+                              << "";
         QTest::newRow("closed")
-            << "F" << "OPERAÇÃO NÃO PERMITIDA! A Fatura já foi Fechada. Por favor verifique.";
+            << "F"
+            << "OPERAÇÃO NÃO PERMITIDA! A Fatura já foi Fechada. Por favor verifique.";
         QTest::newRow("cancelled")
-            << "C" << "OPERAÇÃO NÃO PERMITIDA! A Fatura está Cancelada. Por favor verifique.";
+            << "C"
+            << "OPERAÇÃO NÃO PERMITIDA! A Fatura está Cancelada. Por favor verifique.";
     }
-    void alteracaoDocumentos()
-    {
+    void alteracaoDocumentos() {
         QFETCH(QString, situacao);
         QFETCH(QString, mensagem);
         const auto aviso = FaturaDetalheChecks::checaAlteracaoDocumentos(situacao);
         QCOMPARE(aviso ? aviso->texto : QString(), mensagem);
     }
 
-    void boleto_data()
-    {
+    void boleto_data() {
         QTest::addColumn<QString>("situacao");
         QTest::addColumn<bool>("titulo");
         QTest::addColumn<QString>("tipo");
@@ -221,16 +218,18 @@ private slots:
             << "F" << true << "CA"
             << "ATENÇÃO: O Titulo gerado não possui Espécie de Cobrança para Geração de Boleto ou "
                "que seja do tipo \"Cobrança Bancária\".";
-        QTest::newRow("type never looked up") << "F" << true << " " << "ATENÇÃO: O Titulo gerado "
-            "não possui Espécie de Cobrança para Geração de Boleto ou que seja do tipo \"Cobrança "
-            "Bancária\".";
+        QTest::newRow("type never looked up") << "F" << true << " "
+                                              << "ATENÇÃO: O Titulo gerado "
+                                                 "não possui Espécie de Cobrança para Geração de "
+                                                 "Boleto ou que seja do tipo \"Cobrança "
+                                                 "Bancária\".";
         QTest::newRow("cancelled") << "C" << true << "CO"
                                    << "ATENÇÃO: Não é possivel imprimir o boleto, porque essa "
                                       "Fatura está Cancelada e o título já liquidado.";
-        QTest::newRow("closed with title") << "F" << true << "CO" << "";
+        QTest::newRow("closed with title") << "F" << true << "CO"
+                                           << "";
     }
-    void boleto()
-    {
+    void boleto() {
         QFETCH(QString, situacao);
         QFETCH(bool, titulo);
         QFETCH(QString, tipo);
@@ -239,8 +238,7 @@ private slots:
         QCOMPARE(aviso ? aviso->texto : QString(), mensagem);
     }
 
-    void controles_data()
-    {
+    void controles_data() {
         QTest::addColumn<QString>("situacao");
         QTest::addColumn<bool>("paineis");
         QTest::addColumn<bool>("reabrir");
@@ -250,19 +248,18 @@ private slots:
         QTest::newRow("closed") << "F" << false << true << true << false;
         QTest::newRow("cancelled") << "C" << false << false << false << false;
     }
-    void controles()
-    {
+    void controles() {
         QFETCH(QString, situacao);
         QFETCH(bool, paineis);
         QFETCH(bool, reabrir);
         QFETCH(bool, grava);
         QFETCH(bool, fechar);
-        QCOMPARE(ControlesPorSituacao(situacao), (ControlesFatura{paineis, reabrir, grava, fechar}));
+        QCOMPARE(ControlesPorSituacao(situacao),
+                 (ControlesFatura{paineis, reabrir, grava, fechar}));
     }
 
     // Every branch of the registered-title rule, with the facts it needs.
-    void cancelamento_data()
-    {
+    void cancelamento_data() {
         QTest::addColumn<int>("caso");
         QTest::addColumn<int>("tipo");
         QTest::addColumn<MessageKind>("kind");
@@ -270,8 +267,8 @@ private slots:
         QTest::addColumn<QStringList>("perguntas");
         using T = DecisaoCancelamento::Tipo;
         const QStringList ate = {"registro", "parametros"};
-        QTest::newRow("never at a bank") << 0 << int(T::Livre) << MessageKind::Warning << ""
-                                         << QStringList{"registro"};
+        QTest::newRow("never at a bank")
+            << 0 << int(T::Livre) << MessageKind::Warning << "" << QStringList{"registro"};
         QTest::newRow("no settlement type")
             << 1 << int(T::Recusada) << MessageKind::Error
             << "ATENÇÃO: É necessário informar o Tipo de Baixa de Cancelamento nos Parametros de "
@@ -309,8 +306,7 @@ private slots:
             << 7 << int(T::PerguntaCancelamento) << MessageKind::Warning << pergunta
             << QStringList{"registro", "parametros", "cancelamento"};
     }
-    void cancelamento()
-    {
+    void cancelamento() {
         QFETCH(int, caso);
         QFETCH(int, tipo);
         QFETCH(MessageKind, kind);

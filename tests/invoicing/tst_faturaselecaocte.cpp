@@ -19,35 +19,29 @@ namespace {
 using Detalhe = TF_FaturaCTeDetalhe;
 using Selecao = TF_FaturaCTeDetalheCTe;
 
-template <typename T>
-T* em(QWidget* janela, const char* nome)
-{
+template <typename T> T* em(QWidget* janela, const char* nome) {
     T* found = janela->findChild<T*>(QString::fromLatin1(nome));
     if (!found)
         qWarning("no widget %s", nome);
     return found;
 }
 
-void clica(QWidget* janela, const char* botao)
-{
+void clica(QWidget* janela, const char* botao) {
     em<QAbstractButton>(janela, botao)->click();
 }
 
-IdList candidatos(Selecao* s)
-{
+IdList candidatos(Selecao* s) {
     return idsDe(*s->qrySelecionaCte, QStringLiteral("ID_CTE"));
 }
 
-IdList marcados(Selecao* s)
-{
+IdList marcados(Selecao* s) {
     IdList ids;
     for (double id : s->cteMarcados())
         ids << qint64(id);
     return ids;
 }
 
-void marca(Selecao* s, qint64 idCte)
-{
+void marca(Selecao* s, qint64 idCte) {
     auto* grid = em<TDBGrid>(s, "cxgSelecionaCTe");
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(int(candidatos(s).indexOf(idCte)), 0));
@@ -61,8 +55,7 @@ class TestFaturaSelecaoCte : public QObject {
 
     // Opens the selection dialog of an invoice and runs `acao` on it; the
     // action closes the dialog.
-    static void selecao(FaturaTela& t, qint64 fatura, std::function<void(Selecao*)> acao)
-    {
+    static void selecao(FaturaTela& t, qint64 fatura, std::function<void(Selecao*)> acao) {
         t.pesquisaTodas();
         t.posiciona(fatura);
         naProximaJanela<Detalhe>([acao](Detalhe* d) {
@@ -74,20 +67,19 @@ class TestFaturaSelecaoCte : public QObject {
     }
 
 private slots:
-    void semCandidatos()
-    {
+    void semCandidatos() {
         FaturaTela t(2, {"UPDATE korva_fin.titulo_receber SET data_baixa = LOCALTIMESTAMP(0) "
                          "WHERE sequencial_titulo_receber IN (7022, 7023)"});
         selecao(t, 9004, [&](Selecao* s) {
             QCOMPARE(candidatos(s), IdList{});
-            QCOMPARE(em<QLineEdit>(s, "txtTomador")->text(), QString("Cooperativa Agrícola Campos Gerais"));
+            QCOMPARE(em<QLineEdit>(s, "txtTomador")->text(),
+                     QString("Cooperativa Agrícola Campos Gerais"));
             clica(s, "B_Sair");
         });
         QCOMPARE(t.caixas.texts(), QStringList{"Não foi possivél Localizar Documento(s)"});
     }
 
-    void filtros_data()
-    {
+    void filtros_data() {
         QTest::addColumn<QString>("numero");
         QTest::addColumn<QString>("produto");
         QTest::addColumn<bool>("periodo");
@@ -95,16 +87,25 @@ private slots:
         QTest::addColumn<QString>("fim");
         QTest::addColumn<IdList>("esperados");
         const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
-        QTest::newRow("none") << "" << "" << false << "" << "" << IdList{5003, 5004, 5005, 5006, 5009, 5010};
-        QTest::newRow("number") << "1005" << "" << false << "" << "" << IdList{5005};
-        QTest::newRow("product") << "" << "MILHO" << false << "" << "" << IdList{5003, 5004};
-        QTest::newRow("one day, issued in the morning")
-            << "" << "" << true << "06/03/2025" << "06/03/2025" << IdList{5004};
-        QTest::newRow("today") << "" << "" << true << hoje << hoje << IdList{};
-        QTest::newRow("start after end") << "" << "" << true << "08/03/2025" << "05/03/2025" << IdList{};
+        QTest::newRow("none") << ""
+                              << "" << false << ""
+                              << "" << IdList{5003, 5004, 5005, 5006, 5009, 5010};
+        QTest::newRow("number") << "1005"
+                                << "" << false << ""
+                                << "" << IdList{5005};
+        QTest::newRow("product") << ""
+                                 << "MILHO" << false << ""
+                                 << "" << IdList{5003, 5004};
+        QTest::newRow("one day, issued in the morning") << ""
+                                                        << "" << true << "06/03/2025"
+                                                        << "06/03/2025" << IdList{5004};
+        QTest::newRow("today") << ""
+                               << "" << true << hoje << hoje << IdList{};
+        QTest::newRow("start after end") << ""
+                                         << "" << true << "08/03/2025"
+                                         << "05/03/2025" << IdList{};
     }
-    void filtros()
-    {
+    void filtros() {
         QFETCH(QString, numero);
         QFETCH(QString, produto);
         QFETCH(bool, periodo);
@@ -129,8 +130,9 @@ private slots:
             clica(s, "B_Localizar");
             QCOMPARE(candidatos(s), esperados);
             if (esperados.isEmpty()) {
-                QCOMPARE(t.caixas.texts(),
-                         QStringList{"Não foi possivél localizar documento(s) no periodo informado!"});
+                QCOMPARE(
+                    t.caixas.texts(),
+                    QStringList{"Não foi possivél localizar documento(s) no periodo informado!"});
                 QCOMPARE(QApplication::focusWidget(), em<QWidget>(s, "edtDataInicial"));
             } else {
                 QCOMPARE(t.caixas.texts(), QStringList());
@@ -141,15 +143,18 @@ private slots:
 
     // Marks go by row, also for two CT-e that share a number (5004 and a
     // second series 1004 here).
-    void botoesDeMarca()
-    {
-        FaturaTela t(1, {"INSERT INTO korva_fis.cte (id_cte, codigo_empresa, numero_documento, serie, data_emissao, "
-                         "tomador_papel, remetente_id_entidade, valor_prestacao_servico_total, "
-                         "valor_prestacao_serv_receber) VALUES (100001, 1, 1004, '2', '2025-03-20', 0, 1001, 100, 100)",
-                         "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, "
-                         "empresa_local, codigo_cliente, data_emissao, data_vencimento, valor, origem) "
-                         "VALUES (100001, 'CTE-1004-2', 1, 1, 2001, '2025-03-20', '2025-04-20', 100, 'C')",
-                         "INSERT INTO korva_fis.cte_titulo_receber VALUES (100001, 100001)"});
+    void botoesDeMarca() {
+        FaturaTela t(
+            1, {"INSERT INTO korva_fis.cte (id_cte, codigo_empresa, numero_documento, serie, "
+                "data_emissao, "
+                "tomador_papel, remetente_id_entidade, valor_prestacao_servico_total, "
+                "valor_prestacao_serv_receber) VALUES (100001, 1, 1004, '2', '2025-03-20', 0, "
+                "1001, 100, 100)",
+                "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, "
+                "codigo_empresa, "
+                "empresa_local, codigo_cliente, data_emissao, data_vencimento, valor, origem) "
+                "VALUES (100001, 'CTE-1004-2', 1, 1, 2001, '2025-03-20', '2025-04-20', 100, 'C')",
+                "INSERT INTO korva_fis.cte_titulo_receber VALUES (100001, 100001)"});
         selecao(t, 9001, [&](Selecao* s) {
             const IdList todos{5003, 5004, 5005, 5006, 5009, 5010, 100001};
             QCOMPARE(candidatos(s), todos);
@@ -165,18 +170,21 @@ private slots:
             QCOMPARE(marcados(s), (IdList{5003, 5005, 5006, 5009, 100001}));
             clica(s, "B_Sair");
         });
-        QCOMPARE(t.valor("SELECT count(*) FROM korva_fis.cte_fatura_item WHERE id_cte_fatura = 9001").toInt(), 2);
+        QCOMPARE(
+            t.valor("SELECT count(*) FROM korva_fis.cte_fatura_item WHERE id_cte_fatura = 9001")
+                .toInt(),
+            2);
         QCOMPARE(t.caixas.texts(), QStringList());
     }
 
-    void coresDoTicket()
-    {
+    void coresDoTicket() {
         FaturaTela t;
         selecao(t, 9001, [&](Selecao* s) {
             auto* grid = em<TDBGrid>(s, "cxgSelecionaCTe");
             const int coluna = grid->findColumn("cxgSelecionaCTeDBBandedTableView1NUMERO_PESAGEM");
             const auto estilo = [&](qint64 cte, int col) {
-                return grid->cellStyle(grid->model()->index(int(candidatos(s).indexOf(cte)), col), false);
+                return grid->cellStyle(grid->model()->index(int(candidatos(s).indexOf(cte)), col),
+                                       false);
             };
             const auto ticket = [&](qint64 cte) { return estilo(cte, coluna); };
             // No weighing: painted like the row's other cells.
@@ -191,8 +199,7 @@ private slots:
         });
     }
 
-    void produtosUmaVezCada()
-    {
+    void produtosUmaVezCada() {
         FaturaTela t;
         for (int vez = 0; vez < 2; ++vez) {
             selecao(t, 9001, [&](Selecao* s) {
@@ -205,8 +212,7 @@ private slots:
         }
     }
 
-    void especiePelaPesquisa()
-    {
+    void especiePelaPesquisa() {
         FaturaTela t;
         t.pesquisaTodas();
         t.posiciona(9001);
@@ -215,7 +221,8 @@ private slots:
                 digita(em<QWidget>(p, "Word_Search"), "Ita");
                 clica(p, "B_Localiza");
             });
-            clica(d, "btnEspCobranca");
+            // F3 in the code field runs the lookup beside it.
+            QTest::keyClick(em<QWidget>(d, "edtEspCobranca"), Qt::Key_F3);
             QCOMPARE(em<QLabel>(d, "txtEspCobranca")->text(), QString("Boleto Itaú"));
             QCOMPARE(d->v_codigo_banco_especie, 341.0);
             t.caixas.then(QMessageBox::No);
@@ -228,8 +235,7 @@ private slots:
     // An account number two accounts of the charge type's bank share opens
     // the search on those two; cancelling keeps the account and the next
     // exit asks again.
-    void contaAmbigua()
-    {
+    void contaAmbigua() {
         FaturaTela t;
         t.pesquisaTodas();
         t.posiciona(9001);
@@ -256,7 +262,8 @@ private slots:
         t.clica("B_Altera");
         QCOMPARE(t.caixas.texts(), QStringList());
         QCOMPARE(t.valor("SELECT id_especie_cobranca || '/' || sequencial_conta_corrente FROM "
-                         "korva_fis.cte_fatura WHERE id_cte_fatura = 9001").toString(),
+                         "korva_fis.cte_fatura WHERE id_cte_fatura = 9001")
+                     .toString(),
                  QString("43/28"));
     }
 };

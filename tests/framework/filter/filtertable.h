@@ -8,8 +8,7 @@
 
 // A small table for the filter tests: names with quotes, a percent sign and an
 // SQL fragment, dates with and without a time, numbers and nulls.
-inline void createFilterTable(const TestDatabase& db)
-{
+inline void createFilterTable(const TestDatabase& db) {
     db.exec(R"(
         CREATE TABLE t_filtro (
             id numeric PRIMARY KEY, nome varchar(60), cidade varchar(40),
@@ -26,18 +25,16 @@ inline void createFilterTable(const TestDatabase& db)
 // A list query the filter suits: an outer select of the real statement, with
 // a parameter of its own (minimo, set to 10: SILVANO never shows) and its
 // ordering after the ORDER BY marker.
-inline void prepareFilterQuery(TDataSet& query)
-{
+inline void prepareFilterQuery(TDataSet& query) {
     query.setSql(QStringList{"SELECT * FROM (SELECT id, nome, cidade, emissao, valor FROM t_filtro",
-                             "               WHERE valor >= :minimo) q",
-                             kOrderByMarker, "ORDER BY id"});
+                             "               WHERE valor >= :minimo) q", kOrderByMarker,
+                             "ORDER BY id"});
     query.setParam("minimo", 10);
     query.open();
 }
 
 // The values of one column of the open query, in row order.
-inline QStringList columnValues(const TDataSet& query, const QString& column)
-{
+inline QStringList columnValues(const TDataSet& query, const QString& column) {
     QStringList out;
     const int index = query.fieldByName(column).index();
     for (int row = 0; row < query.recordCount(); ++row)

@@ -11,8 +11,7 @@
 // Acts on the next modal window like onNextModal, and makes sure the test
 // cannot hang on it: a window still open two seconds after the action fails
 // the test and is closed.
-inline void driveModal(std::function<void(QWidget*)> action)
-{
+inline void driveModal(std::function<void(QWidget*)> action) {
     onNextModal([action = std::move(action)](QWidget* w) {
         action(w);
         QTimer::singleShot(2000, w, [w] {

@@ -13,8 +13,7 @@ namespace {
 // A parameter dialog as a derived one builds it: its own controls below the bar.
 class SampleParameters : public TFilter {
 public:
-    SampleParameters()
-    {
+    SampleParameters() {
         auto* content = new QWidget;
         auto* layout = new QVBoxLayout(content);
         first = new QLineEdit(content);
@@ -35,15 +34,13 @@ public:
 class TestFilter : public QObject {
     Q_OBJECT
 private slots:
-    void bothCommandsOnlyClose_data()
-    {
+    void bothCommandsOnlyClose_data() {
         QTest::addColumn<QString>("command");
         QTest::newRow("OK") << "B_OK";
         QTest::newRow("Cancela") << "B_Cancela";
     }
 
-    void bothCommandsOnlyClose()
-    {
+    void bothCommandsOnlyClose() {
         QFETCH(QString, command);
         SampleParameters dialog;
         QCOMPARE(dialog.windowTitle(), "Filter");
@@ -56,8 +53,7 @@ private slots:
         QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     }
 
-    void enterMovesOnButAMemoKeepsIt()
-    {
+    void enterMovesOnButAMemoKeepsIt() {
         SampleParameters dialog;
         driveModal([&](QWidget* w) {
             dialog.first->setFocus();

@@ -1,9 +1,9 @@
+#include "filtertable.h"
 #include "framework/data/dataset.h"
 #include "framework/data/transaction.h"
 #include "framework/filter/filterapply.h"
 #include "framework/filter/sqlmarkers.h"
 #include "module/datamodule.h"
-#include "filtertable.h"
 #include "modulesession.h"
 
 #include <QDate>
@@ -24,38 +24,32 @@ class TestFilterApply : public QObject {
 
     static FilterCriterion crit(const QString& conector, const QString& campo,
                                 const QString& operador, const QString& valor1 = {},
-                                const QString& valor2 = {})
-    {
+                                const QString& valor2 = {}) {
         return {conector, campo, operador, valor1, valor2};
     }
 
     QStringList names() const { return columnValues(*m_query, "nome"); }
 
-    void filter(const QList<FilterCriterion>& criteria)
-    {
+    void filter(const QList<FilterCriterion>& criteria) {
         applyFilter(*m_query, criteria, parameterValues(*m_query));
     }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         m_session = std::make_unique<ModuleSession>();
         createFilterTable(m_session->db());
     }
-    void cleanupTestCase()
-    {
+    void cleanupTestCase() {
         m_query.reset();
         m_session.reset();
     }
 
-    void init()
-    {
+    void init() {
         m_query = std::make_unique<TDataSet>();
         prepareFilterQuery(*m_query);
     }
 
-    void rowsOfTheFilter_data()
-    {
+    void rowsOfTheFilter_data() {
         QTest::addColumn<QList<FilterCriterion>>("criteria");
         QTest::addColumn<QStringList>("expected");
 
@@ -82,9 +76,9 @@ private slots:
             << QList<FilterCriterion>{crit("E", "valor", "MAIOR", "25"),
                                       crit("E", "cidade", "NULO")}
             << QStringList{"500 X"};
-        QTest::newRow("dentro")
-            << QList<FilterCriterion>{crit("E", "cidade", "DENTRO", "'RIO', 'SAO PAULO'")}
-            << QStringList{"D'AVILA", "50% OFF"};
+        QTest::newRow("dentro") << QList<FilterCriterion>{crit("E", "cidade", "DENTRO",
+                                                               "'RIO', 'SAO PAULO'")}
+                                << QStringList{"D'AVILA", "50% OFF"};
         QTest::newRow("and before or")
             << QList<FilterCriterion>{crit("E", "valor", "IGUAL", "10"),
                                       crit("OU", "valor", "IGUAL", "20"),
@@ -92,8 +86,7 @@ private slots:
             << QStringList{"ANA SILVA"};
     }
 
-    void rowsOfTheFilter()
-    {
+    void rowsOfTheFilter() {
         QFETCH(QList<FilterCriterion>, criteria);
         QFETCH(QStringList, expected);
         filter(criteria);
@@ -102,8 +95,7 @@ private slots:
         QCOMPARE(m_query->param("minimo").toInt(), 10);
     }
 
-    void filterTwiceThenRemoved()
-    {
+    void filterTwiceThenRemoved() {
         filter({crit("E", "nome", "CONTENDO", "SILVA")});
         filter({crit("E", "valor", "MAIOR IGUAL", "30")});
         QCOMPARE(names(), (QStringList{"50% OFF", "500 X", "x' OR '1'='1"}));
@@ -111,15 +103,14 @@ private slots:
         QCOMPARE(m_query->sql().count(kWhereMarker), 1);
 
         filter({});
-        QCOMPARE(names(), (QStringList{"ANA SILVA", "D'AVILA", "50% OFF", "500 X",
-                                       "x' OR '1'='1"}));
+        QCOMPARE(names(),
+                 (QStringList{"ANA SILVA", "D'AVILA", "50% OFF", "500 X", "x' OR '1'='1"}));
         QVERIFY(!m_query->sql().contains(kWhereMarker));
     }
 
-    void unsuitedQueryIsLeftAsItWas()
-    {
-        m_query->setSql(QStringList{"SELECT id, nome FROM t_filtro WHERE valor >= :minimo",
-                                    "ORDER BY id"});
+    void unsuitedQueryIsLeftAsItWas() {
+        m_query->setSql(
+            QStringList{"SELECT id, nome FROM t_filtro WHERE valor >= :minimo", "ORDER BY id"});
         m_query->open();
         const QStringList before = m_query->sql();
 
@@ -132,8 +123,7 @@ private slots:
         QCOMPARE(m_query->recordCount(), 5);
     }
 
-    void wrongValueForTheColumnFailsTheTrial()
-    {
+    void wrongValueForTheColumnFailsTheTrial() {
         const QStringList before = m_query->sql();
         // Values that cannot be read for their column stop before the database.
         QVERIFY_THROWS_EXCEPTION(InvalidFilterDate,
@@ -144,8 +134,7 @@ private slots:
         QCOMPARE(m_query->recordCount(), 5);
     }
 
-    void failedTrialKeepsAnOpenTransactionUsable()
-    {
+    void failedTrialKeepsAnOpenTransactionUsable() {
         QSqlDatabase db = DataModule_Library->Database1();
         DbTransaction::start(db);
         m_query->setSql(QStringList{"SELECT id, nome FROM t_filtro WHERE valor >= :minimo"});

@@ -16,17 +16,14 @@ const QList<FilterColumn> kColumns = {
     {"valor", FilterFieldKind::Number},
 };
 
-const QStringList kQuery = {"SELECT * FROM korva_fis.v_fatura", kOrderByMarker,
-                            "ORDER BY numero"};
+const QStringList kQuery = {"SELECT * FROM korva_fis.v_fatura", kOrderByMarker, "ORDER BY numero"};
 
 FilterCriterion crit(const QString& conector, const QString& campo, const QString& operador,
-                     const QString& valor1 = {}, const QString& valor2 = {})
-{
+                     const QString& valor1 = {}, const QString& valor2 = {}) {
     return {conector, campo, operador, valor1, valor2};
 }
 
-QVariantList valuesOf(const FilterStatement& s)
-{
+QVariantList valuesOf(const FilterStatement& s) {
     QVariantList out;
     for (const BoundValue& v : s.values)
         out << v.value;
@@ -51,8 +48,7 @@ private slots:
     void operatorsInListOrder();
 };
 
-void TestFilterClause::composes_data()
-{
+void TestFilterClause::composes_data() {
     QTest::addColumn<QList<FilterCriterion>>("criteria");
     QTest::addColumn<QStringList>("conditions");
     QTest::addColumn<QVariantList>("values");
@@ -65,9 +61,9 @@ void TestFilterClause::composes_data()
     QTest::newRow("values and names trimmed")
         << QList<FilterCriterion>{crit("E", " nome ", " INICIADO ", "  ANA  ")}
         << QStringList{"  \"nome\" LIKE :korva_filtro1"} << QVariantList{"ANA%"};
-    QTest::newRow("finalizado")
-        << QList<FilterCriterion>{crit("E", "nome", "FINALIZADO", "LTDA")}
-        << QStringList{"  \"nome\" LIKE :korva_filtro1"} << QVariantList{"%LTDA"};
+    QTest::newRow("finalizado") << QList<FilterCriterion>{crit("E", "nome", "FINALIZADO", "LTDA")}
+                                << QStringList{"  \"nome\" LIKE :korva_filtro1"}
+                                << QVariantList{"%LTDA"};
     QTest::newRow("quote, percent and sql stay data")
         << QList<FilterCriterion>{crit("E", "nome", "IGUAL", "D'AVILA'; DROP TABLE x; --"),
                                   crit("E", "cidade", "CONTENDO", "50%_\\")}
@@ -77,17 +73,19 @@ void TestFilterClause::composes_data()
         << QList<FilterCriterion>{crit("E", "emissao", "ENTRE", "01/02/2025", "28/02/2025")}
         << QStringList{"  \"emissao\" BETWEEN :korva_filtro1 AND :korva_filtro2"}
         << QVariantList{QDate(2025, 2, 1), QDate(2025, 2, 28)};
-    QTest::newRow("short date")
-        << QList<FilterCriterion>{crit("E", "emissao", "MAIOR IGUAL", "1/2/2025")}
-        << QStringList{"  \"emissao\" >= :korva_filtro1"} << QVariantList{QDate(2025, 2, 1)};
-    QTest::newRow("numbers")
-        << QList<FilterCriterion>{crit("E", "valor", "MAIOR", "-10.5"),
-                                  crit("E", "valor", "MENOR", "+20"),
-                                  crit("E", "valor", "DIFERENTE", ".5"),
-                                  crit("E", "valor", "MENOR IGUAL", "7.")}
-        << QStringList{"  \"valor\" > :korva_filtro1", "AND  \"valor\" < :korva_filtro2",
-                       "AND  \"valor\" <> :korva_filtro3", "AND  \"valor\" <= :korva_filtro4"}
-        << QVariantList{-10.5, 20.0, 0.5, 7.0};
+    QTest::newRow("short date") << QList<FilterCriterion>{crit("E", "emissao", "MAIOR IGUAL",
+                                                               "1/2/2025")}
+                                << QStringList{"  \"emissao\" >= :korva_filtro1"}
+                                << QVariantList{QDate(2025, 2, 1)};
+    QTest::newRow("numbers") << QList<FilterCriterion>{crit("E", "valor", "MAIOR", "-10.5"),
+                                                       crit("E", "valor", "MENOR", "+20"),
+                                                       crit("E", "valor", "DIFERENTE", ".5"),
+                                                       crit("E", "valor", "MENOR IGUAL", "7.")}
+                             << QStringList{"  \"valor\" > :korva_filtro1",
+                                            "AND  \"valor\" < :korva_filtro2",
+                                            "AND  \"valor\" <> :korva_filtro3",
+                                            "AND  \"valor\" <= :korva_filtro4"}
+                             << QVariantList{-10.5, 20.0, 0.5, 7.0};
     QTest::newRow("dentro numbers")
         << QList<FilterCriterion>{crit("E", "valor", "DENTRO", "1, 2 ,3")}
         << QStringList{"  \"valor\" IN (:korva_filtro1, :korva_filtro2, :korva_filtro3)"}
@@ -103,22 +101,20 @@ void TestFilterClause::composes_data()
         << QList<FilterCriterion>{crit("E", "nome", "IGUAL", "A", "B")}
         << QStringList{"  \"nome\" = :korva_filtro1"} << QVariantList{"A"};
     QTest::newRow("connector of first row ignored")
-        << QList<FilterCriterion>{crit("OU", "nome", "IGUAL", "A"),
-                                  crit("E", "nome", "IGUAL", "B")}
+        << QList<FilterCriterion>{crit("OU", "nome", "IGUAL", "A"), crit("E", "nome", "IGUAL", "B")}
         << QStringList{"  \"nome\" = :korva_filtro1", "AND  \"nome\" = :korva_filtro2"}
         << QVariantList{"A", "B"};
 }
 
-void TestFilterClause::composes()
-{
+void TestFilterClause::composes() {
     QFETCH(QList<FilterCriterion>, criteria);
     QFETCH(QStringList, conditions);
     QFETCH(QVariantList, values);
 
     const FilterStatement s = composeFilter(kQuery, criteria, kColumns, {});
 
-    const QStringList expected = QStringList{kQuery.first(), kWhereMarker, "WHERE "} +
-                                 conditions + QStringList{kOrderByMarker, "ORDER BY numero"};
+    const QStringList expected = QStringList{kQuery.first(), kWhereMarker, "WHERE "} + conditions +
+                                 QStringList{kOrderByMarker, "ORDER BY numero"};
     QCOMPARE(s.sql, expected);
     QCOMPARE(valuesOf(s), values);
     for (qsizetype i = 0; i < s.values.size(); ++i)
@@ -128,33 +124,29 @@ void TestFilterClause::composes()
     QCOMPARE(s.trialSql, trial);
 }
 
-void TestFilterClause::trialReturnsNoRowEvenWithOr()
-{
-    const FilterStatement s =
-        composeFilter({"SELECT * FROM t"},
-                      {crit("E", "nome", "IGUAL", "A"), crit("OU", "nome", "IGUAL", "B")},
-                      kColumns, {});
+void TestFilterClause::trialReturnsNoRowEvenWithOr() {
+    const FilterStatement s = composeFilter(
+        {"SELECT * FROM t"}, {crit("E", "nome", "IGUAL", "A"), crit("OU", "nome", "IGUAL", "B")},
+        kColumns, {});
     // AND binds before OR: without the brackets the trial would return the rows of "A".
     QCOMPARE(s.trialSql.join('\n'), "SELECT * FROM t\n" + kWhereMarker +
                                         "\nWHERE \n(\n  \"nome\" = :korva_filtro1\n"
                                         "OR  \"nome\" = :korva_filtro2\n)\nAND 1 = 0");
 }
 
-void TestFilterClause::filteringTwiceReplacesTheFirstFilter()
-{
+void TestFilterClause::filteringTwiceReplacesTheFirstFilter() {
     const FilterStatement first =
         composeFilter(kQuery, {crit("E", "nome", "IGUAL", "A")}, kColumns, {});
     const FilterStatement second =
         composeFilter(first.sql, {crit("E", "cidade", "INICIADO", "B")}, kColumns, {});
 
-    QCOMPARE(second.sql, (QStringList{kQuery.first(), kWhereMarker, "WHERE ",
-                                      "  \"cidade\" LIKE :korva_filtro1", kOrderByMarker,
-                                      "ORDER BY numero"}));
+    QCOMPARE(second.sql,
+             (QStringList{kQuery.first(), kWhereMarker, "WHERE ",
+                          "  \"cidade\" LIKE :korva_filtro1", kOrderByMarker, "ORDER BY numero"}));
     QCOMPARE(valuesOf(second), QVariantList{"B%"});
 }
 
-void TestFilterClause::noCriteriaRestoreTheUnfilteredQuery()
-{
+void TestFilterClause::noCriteriaRestoreTheUnfilteredQuery() {
     const FilterStatement filtered =
         composeFilter(kQuery, {crit("E", "nome", "IGUAL", "A")}, kColumns, {});
     const FilterStatement removed = composeFilter(filtered.sql, {}, kColumns, {});
@@ -164,32 +156,27 @@ void TestFilterClause::noCriteriaRestoreTheUnfilteredQuery()
     QVERIFY(removed.values.isEmpty());
 
     // A query without ORDER BY marker keeps nothing after the old filter either.
-    const FilterStatement plain =
-        composeFilter({"SELECT * FROM t", kWhereMarker, "WHERE ", "  \"nome\" = :p"}, {},
-                      kColumns, {});
+    const FilterStatement plain = composeFilter(
+        {"SELECT * FROM t", kWhereMarker, "WHERE ", "  \"nome\" = :p"}, {}, kColumns, {});
     QCOMPARE(plain.sql, QStringList{"SELECT * FROM t"});
 }
 
-void TestFilterClause::parameterNamesAvoidTheQuerysOwn()
-{
-    const FilterStatement s = composeFilter({"SELECT * FROM t WHERE x = :KORVA_FILTRO1"},
-                                            {crit("E", "nome", "IGUAL", "A")}, kColumns,
-                                            {"KORVA_FILTRO1"});
+void TestFilterClause::parameterNamesAvoidTheQuerysOwn() {
+    const FilterStatement s =
+        composeFilter({"SELECT * FROM t WHERE x = :KORVA_FILTRO1"},
+                      {crit("E", "nome", "IGUAL", "A")}, kColumns, {"KORVA_FILTRO1"});
     QCOMPARE(s.values.size(), 1);
     QCOMPARE(s.values.first().name, "korva_filtro_1");
     QVERIFY(s.sql.last().endsWith(":korva_filtro_1"));
 }
 
-void TestFilterClause::columnNamesAreQuoted()
-{
-    const FilterStatement s = composeFilter({"SELECT * FROM t"},
-                                            {crit("E", "Nome \"X\"", "NULO")},
+void TestFilterClause::columnNamesAreQuoted() {
+    const FilterStatement s = composeFilter({"SELECT * FROM t"}, {crit("E", "Nome \"X\"", "NULO")},
                                             {{"Nome \"X\"", FilterFieldKind::Text}}, {});
     QCOMPARE(s.sql.last(), "  \"Nome \"\"X\"\"\" IS NULL");
 }
 
-void TestFilterClause::rejects_data()
-{
+void TestFilterClause::rejects_data() {
     QTest::addColumn<FilterCriterion>("criterion");
 
     QTest::newRow("column not in the query") << crit("E", "nome; drop table x", "IGUAL", "A");
@@ -203,31 +190,28 @@ void TestFilterClause::rejects_data()
     QTest::newRow("bad element in a number list") << crit("E", "valor", "DENTRO", "1,x");
 }
 
-void TestFilterClause::rejects()
-{
+void TestFilterClause::rejects() {
     QFETCH(FilterCriterion, criterion);
     QVERIFY_THROWS_EXCEPTION(InvalidFilterCriterion,
                              composeFilter(kQuery, {criterion}, kColumns, {}));
 }
 
-void TestFilterClause::invalidDateIsReported()
-{
-    const QList<FilterCriterion> cases = {
-        crit("E", "emissao", "IGUAL", "31/02/2025"), crit("E", "emissao", "IGUAL", "2025-02-01"),
-        crit("E", "emissao", "CONTENDO", "01/02/2025"),
-        crit("E", "emissao", "ENTRE", "01/02/2025", "")};
+void TestFilterClause::invalidDateIsReported() {
+    const QList<FilterCriterion> cases = {crit("E", "emissao", "IGUAL", "31/02/2025"),
+                                          crit("E", "emissao", "IGUAL", "2025-02-01"),
+                                          crit("E", "emissao", "CONTENDO", "01/02/2025"),
+                                          crit("E", "emissao", "ENTRE", "01/02/2025", "")};
     for (const FilterCriterion& c : cases)
         QVERIFY_THROWS_EXCEPTION(InvalidFilterDate, composeFilter(kQuery, {c}, kColumns, {}));
 
     // A bad connector on a later row is refused, not written as it came.
     QVERIFY_THROWS_EXCEPTION(
         InvalidFilterCriterion,
-        composeFilter(kQuery, {crit("E", "nome", "NULO"), crit("OR 1=1", "nome", "NULO")},
-                      kColumns, {}));
+        composeFilter(kQuery, {crit("E", "nome", "NULO"), crit("OR 1=1", "nome", "NULO")}, kColumns,
+                      {}));
 }
 
-void TestFilterClause::operatorsInListOrder()
-{
+void TestFilterClause::operatorsInListOrder() {
     QCOMPARE(filterOperators(),
              (QStringList{"CONTENDO", "DENTRO", "DIFERENTE", "ENTRE", "FINALIZADO", "IGUAL",
                           "INICIADO", "MAIOR", "MAIOR IGUAL", "MENOR", "MENOR IGUAL", "NULO"}));

@@ -1,8 +1,8 @@
+#include "filtertable.h"
 #include "framework/data/dataset.h"
 #include "framework/filter/criteriagrid.h"
 #include "framework/filter/criteriatable.h"
 #include "framework/filter/filtroglobal2.h"
-#include "filtertable.h"
 #include "messagescript.h"
 #include "modaldriver.h"
 #include "module/datamodule.h"
@@ -23,21 +23,17 @@ struct TypedRow {
     QString conector, campo, operador, valor1, valor2;
 };
 
-CriteriaGrid* gridOf(QWidget* dialog)
-{
+CriteriaGrid* gridOf(QWidget* dialog) {
     return childNamed<CriteriaGrid>(dialog, "DBCtrlGrid1");
 }
 
-template <typename T>
-T* control(QWidget* dialog, int row, const char* name)
-{
+template <typename T> T* control(QWidget* dialog, int row, const char* name) {
     QWidget* panel = gridOf(dialog)->rowPanel(row);
     return panel ? panel->findChild<T*>(name) : nullptr;
 }
 
 // Picks an entry of a drop-down list the way a user does.
-void choose(QComboBox* box, const QString& text)
-{
+void choose(QComboBox* box, const QString& text) {
     QVERIFY(box);
     const int index = box->findText(text);
     QVERIFY2(index >= 0, qPrintable(text));
@@ -45,23 +41,20 @@ void choose(QComboBox* box, const QString& text)
     emit box->activated(index);
 }
 
-void typeInto(QLineEdit* edit, const QString& text)
-{
+void typeInto(QLineEdit* edit, const QString& text) {
     QVERIFY(edit);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
 }
 
-TDataSet* criteriaTable(QWidget* dialog)
-{
+TDataSet* criteriaTable(QWidget* dialog) {
     return static_cast<TF_FiltroGlobal2*>(dialog)->Q_Criterio;
 }
 
 // Adds a row with the navigator (above the current row, as the navigator
 // does) and fills it through its controls.
-void insertRow(QWidget* dialog, const TypedRow& r)
-{
+void insertRow(QWidget* dialog, const TypedRow& r) {
     childNamed<QToolButton>(dialog, "nbInsert")->click();
     const int row = criteriaTable(dialog)->recNo();
     choose(control<QComboBox>(dialog, row, "DBComboBox3"), r.conector);
@@ -74,16 +67,14 @@ void insertRow(QWidget* dialog, const TypedRow& r)
 }
 
 // Enters the rows in the order given: each new one above the first.
-void enterRows(QWidget* dialog, const QList<TypedRow>& rows)
-{
+void enterRows(QWidget* dialog, const QList<TypedRow>& rows) {
     for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
         criteriaTable(dialog)->first();
         insertRow(dialog, *r);
     }
 }
 
-void clickOk(QWidget* dialog)
-{
+void clickOk(QWidget* dialog) {
     childNamed<QToolButton>(dialog, "B_OK")->click();
 }
 
@@ -101,29 +92,24 @@ class TestFiltroGlobal2 : public QObject {
     QStringList names() const { return columnValues(*m_query, "nome"); }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         m_session = std::make_unique<ModuleSession>();
         createFilterTable(m_session->db());
     }
-    void cleanupTestCase()
-    {
+    void cleanupTestCase() {
         m_query.reset();
         m_session.reset();
     }
-    void cleanup()
-    {
+    void cleanup() {
         if (DataModule_Library->language() != TDataModule_Library::Portuguese)
             DataModule_Library->setLanguage(TDataModule_Library::Portuguese);
     }
-    void init()
-    {
+    void init() {
         m_query = std::make_unique<TDataSet>();
         prepareFilterQuery(*m_query);
     }
 
-    void filtersWithTypedCriteria_data()
-    {
+    void filtersWithTypedCriteria_data() {
         QTest::addColumn<QList<TypedRow>>("rows");
         QTest::addColumn<QStringList>("expected");
 
@@ -133,9 +119,8 @@ private slots:
             << QStringList{"ANA SILVA", "D'AVILA"};
         QTest::newRow("typed quote")
             << QList<TypedRow>{{"E", "nome", "IGUAL", "D'AVILA", {}}} << QStringList{"D'AVILA"};
-        QTest::newRow("typed sql")
-            << QList<TypedRow>{{"E", "nome", "IGUAL", "x' OR '1'='1", {}}}
-            << QStringList{"x' OR '1'='1"};
+        QTest::newRow("typed sql") << QList<TypedRow>{{"E", "nome", "IGUAL", "x' OR '1'='1", {}}}
+                                   << QStringList{"x' OR '1'='1"};
         QTest::newRow("typed percent")
             << QList<TypedRow>{{"E", "nome", "CONTENDO", "0%", {}}} << QStringList{"50% OFF"};
         QTest::newRow("entre dates")
@@ -145,8 +130,7 @@ private slots:
                               << QStringList{"500 X"};
     }
 
-    void filtersWithTypedCriteria()
-    {
+    void filtersWithTypedCriteria() {
         QFETCH(QList<TypedRow>, rows);
         QFETCH(QStringList, expected);
 
@@ -166,8 +150,7 @@ private slots:
         QVERIFY(dialog.ParametersValues.isEmpty());
     }
 
-    void newRowDefaultsAndRemoval()
-    {
+    void newRowDefaultsAndRemoval() {
         TF_FiltroGlobal2 dialog;
         driveModal([&](QWidget* w) {
             auto* insert = childNamed<QToolButton>(w, "nbInsert");
@@ -195,8 +178,7 @@ private slots:
         QCOMPARE(kept.first().operador, "IGUAL");
     }
 
-    void operatorRulesOnValueBoxes()
-    {
+    void operatorRulesOnValueBoxes() {
         TF_FiltroGlobal2 dialog;
         driveModal([&](QWidget* w) {
             insertRow(w, {"E", "emissao", "ENTRE", "01/02/2025", "28/02/2025"});
@@ -229,15 +211,13 @@ private slots:
         QCOMPARE(kept.first().valor2, QString());
     }
 
-    void cancellingChangesNothing_data()
-    {
+    void cancellingChangesNothing_data() {
         QTest::addColumn<bool>("escape");
         QTest::newRow("Cancela") << false;
         QTest::newRow("Esc") << true;
     }
 
-    void cancellingChangesNothing()
-    {
+    void cancellingChangesNothing() {
         QFETCH(bool, escape);
         const QStringList sql = m_query->sql();
         TF_FiltroGlobal2 dialog;
@@ -254,20 +234,18 @@ private slots:
         QCOMPARE(m_query->recordCount(), 5);
     }
 
-    void unusableCriteriaAreReported_data()
-    {
+    void unusableCriteriaAreReported_data() {
         QTest::addColumn<TypedRow>("row");
         QTest::addColumn<QString>("message");
         QTest::newRow("bad date") << TypedRow{"E", "emissao", "IGUAL", "31/02/2025", {}}
                                   << "Data Inválida!\nFormato válido : DD/MM/AAAA";
         QTest::newRow("date with %") << TypedRow{"E", "emissao", "CONTENDO", "2025", {}}
                                      << "Data Inválida!\nFormato válido : DD/MM/AAAA";
-        QTest::newRow("bad number") << TypedRow{"E", "valor", "IGUAL", "10,5", {}}
-                                    << "Erro no Critério de Seleção!";
+        QTest::newRow("bad number")
+            << TypedRow{"E", "valor", "IGUAL", "10,5", {}} << "Erro no Critério de Seleção!";
     }
 
-    void unusableCriteriaAreReported()
-    {
+    void unusableCriteriaAreReported() {
         QFETCH(TypedRow, row);
         QFETCH(QString, message);
         const QStringList sql = m_query->sql();
@@ -285,10 +263,9 @@ private slots:
         QCOMPARE(m_query->recordCount(), 5);
     }
 
-    void unsuitedQueryIsReported()
-    {
-        m_query->setSql(QStringList{"SELECT id, nome FROM t_filtro WHERE valor >= :minimo",
-                                    "ORDER BY id"});
+    void unsuitedQueryIsReported() {
+        m_query->setSql(
+            QStringList{"SELECT id, nome FROM t_filtro WHERE valor >= :minimo", "ORDER BY id"});
         m_query->open();
         const QStringList sql = m_query->sql();
         MessageScript boxes;
@@ -301,8 +278,7 @@ private slots:
         QVERIFY(m_query->isActive());
     }
 
-    void followsTheLanguage()
-    {
+    void followsTheLanguage() {
         TF_FiltroGlobal2 dialog;
         const auto texts = [&dialog] {
             return QStringList{dialog.windowTitle(),
@@ -333,15 +309,15 @@ private slots:
     }
 
     // The list screen keeps the criteria between two uses of the dialog.
-    void keptCriteriaComeBackAndCanBeRemoved()
-    {
+    void keptCriteriaComeBackAndCanBeRemoved() {
         TDataSet kept;
         openCriteriaTable(kept);
 
         auto first = std::make_unique<TF_FiltroGlobal2>();
         copyCriteriaRows(kept, *first->Q_Criterio);
         driveModal([&](QWidget* w) {
-            enterRows(w, {{"E", "nome", "CONTENDO", "SILVA", {}}, {"E", "valor", "MENOR", "20", {}}});
+            enterRows(w,
+                      {{"E", "nome", "CONTENDO", "SILVA", {}}, {"E", "valor", "MENOR", "20", {}}});
             clickOk(w);
         });
         first->Filtro(*m_query);
@@ -363,8 +339,8 @@ private slots:
         });
         second.Filtro(*m_query);
         QVERIFY(second.OK);
-        QCOMPARE(names(), (QStringList{"ANA SILVA", "D'AVILA", "50% OFF", "500 X",
-                                       "x' OR '1'='1"}));
+        QCOMPARE(names(),
+                 (QStringList{"ANA SILVA", "D'AVILA", "50% OFF", "500 X", "x' OR '1'='1"}));
         QVERIFY(!m_query->sql().contains(kWhereMarker));
         QCOMPARE(m_query->sql().last(), "ORDER BY id");
     }

@@ -4,8 +4,7 @@
 
 // A small table for the lookup tests: names with a quote, a percent sign, an
 // underscore and an SQL fragment, numeric codes and a row identifier.
-inline void createLookupTable(const TestDatabase& db)
-{
+inline void createLookupTable(const TestDatabase& db) {
     db.exec(R"(
         CREATE TABLE t_pessoa (
             codigo numeric PRIMARY KEY, nome varchar(60), cidade varchar(40), chave integer);

@@ -22,16 +22,14 @@ namespace {
 const char* const kPreparedSql =
     "SELECT codigo, nome FROM t_pessoa\n WHERE upper(nome) LIKE :WordSearch\n ORDER BY codigo";
 
-QStringList names(const TDataSet& q)
-{
+QStringList names(const TDataSet& q) {
     QStringList out;
     for (int row = 0; row < q.recordCount(); ++row)
         out << q.valueAt(row, q.fieldByName("nome").index()).toString();
     return out;
 }
 
-void searchFor(QWidget* w, const char* mode, const QString& text)
-{
+void searchFor(QWidget* w, const char* mode, const QString& text) {
     childNamed<QRadioButton>(w, mode)->setChecked(true);
     auto* box = childNamed<QLineEdit>(w, "Word_Search");
     box->clear();
@@ -39,8 +37,7 @@ void searchFor(QWidget* w, const char* mode, const QString& text)
     childNamed<QPushButton>(w, "B_Pesquisa")->click();
 }
 
-void clickTitle(QWidget* w, int column)
-{
+void clickTitle(QWidget* w, int column) {
     emit childNamed<QTableView>(w, "DBGrid1")->horizontalHeader()->sectionClicked(column);
 }
 
@@ -53,26 +50,22 @@ class TestPesquisaGlobal : public QObject {
     std::unique_ptr<TF_PesquisaGlobal> m_lookup;
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         m_session = std::make_unique<ModuleSession>();
         createLookupTable(m_session->db());
     }
-    void cleanupTestCase()
-    {
+    void cleanupTestCase() {
         m_lookup.reset();
         m_session.reset();
     }
-    void init()
-    {
+    void init() {
         m_lookup = std::make_unique<TF_PesquisaGlobal>();
         m_lookup->Query->setSql(QString(kPreparedSql));
         m_lookup->WordSearch = true;
         m_lookup->ResultField = 2;
     }
 
-    void searchFillsThePreparedParameter()
-    {
+    void searchFillsThePreparedParameter() {
         const TDataSet& query = *m_lookup->Query;
         driveModal([&](QWidget* w) {
             QCOMPARE(query.recordCount(), 8);
@@ -106,8 +99,7 @@ private slots:
         QVERIFY(m_lookup->GetResults(3).isNull());
     }
 
-    void withoutWordSearchThePanelIsHidden()
-    {
+    void withoutWordSearchThePanelIsHidden() {
         m_lookup->Query->setSql(QString("SELECT codigo, nome FROM t_pessoa ORDER BY codigo"));
         m_lookup->WordSearch = false;
         m_lookup->ResultField = 1;
@@ -121,8 +113,7 @@ private slots:
         QCOMPARE(m_lookup->Open().toInt(), 2);
     }
 
-    void titleClicksAlternateAndKeepTheSearch()
-    {
+    void titleClicksAlternateAndKeepTheSearch() {
         const TDataSet& query = *m_lookup->Query;
         driveModal([&](QWidget* w) {
             searchFor(w, "RadioButton1", "a");
@@ -143,10 +134,10 @@ private slots:
         m_lookup->Open();
     }
 
-    void failedOrderingPutsTheOldStatementBack()
-    {
-        const QString sql = "SELECT * FROM (SELECT codigo, nome FROM t_pessoa ORDER BY nome LIMIT 3) q\n"
-                            " WHERE upper(nome) LIKE :WordSearch";
+    void failedOrderingPutsTheOldStatementBack() {
+        const QString sql =
+            "SELECT * FROM (SELECT codigo, nome FROM t_pessoa ORDER BY nome LIMIT 3) q\n"
+            " WHERE upper(nome) LIKE :WordSearch";
         m_lookup->Query->setSql(sql);
         const TDataSet& query = *m_lookup->Query;
         MessageScript boxes;

@@ -23,13 +23,11 @@
 
 namespace {
 
-TDataSet* queryOf(QWidget* w)
-{
+TDataSet* queryOf(QWidget* w) {
     return static_cast<LookupDialog*>(w)->Query;
 }
 
-QStringList names(QWidget* w)
-{
+QStringList names(QWidget* w) {
     const TDataSet* q = queryOf(w);
     QStringList out;
     for (int row = 0; row < q->recordCount(); ++row)
@@ -37,8 +35,7 @@ QStringList names(QWidget* w)
     return out;
 }
 
-void choose(QWidget* w, const char* combo, const QString& text)
-{
+void choose(QWidget* w, const char* combo, const QString& text) {
     auto* box = childNamed<QComboBox>(w, combo);
     QVERIFY(box);
     const int index = box->findText(text);
@@ -47,8 +44,7 @@ void choose(QWidget* w, const char* combo, const QString& text)
 }
 
 // Types into the search box and presses Enter there.
-void search(QWidget* w, const QString& text)
-{
+void search(QWidget* w, const QString& text) {
     auto* box = childNamed<QLineEdit>(w, "Word_Search");
     QVERIFY(box);
     box->setFocus();
@@ -57,8 +53,7 @@ void search(QWidget* w, const QString& text)
     QTest::keyClick(box, Qt::Key_Return);
 }
 
-void cancel(QWidget* w)
-{
+void cancel(QWidget* w) {
     childNamed<QToolButton>(w, "B_Cancela")->click();
 }
 
@@ -71,61 +66,68 @@ class TestPesquisaGlobal5 : public QObject {
     std::unique_ptr<TF_PesquisaGlobal5> m_lookup;
 
     QVariant openWords(const QString& orderField = {}, const QVariantMap& params = {},
-                       const QString& sql = kLookupSql)
-    {
+                       const QString& sql = kLookupSql) {
         return m_lookup->Open(sql, 1, 2, 1, pgWordSearch, orderField, params);
     }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         m_session = std::make_unique<ModuleSession>();
         createLookupTable(m_session->db());
         m_lookup = std::make_unique<TF_PesquisaGlobal5>();
     }
-    void cleanupTestCase()
-    {
+    void cleanupTestCase() {
         m_lookup.reset();
         m_session.reset();
     }
-    void cleanup()
-    {
+    void cleanup() {
         if (DataModule_Library->language() != TDataModule_Library::Portuguese)
             DataModule_Library->setLanguage(TDataModule_Library::Portuguese);
     }
-    void init()
-    {
+    void init() {
         m_lookup->findChild<QLineEdit*>("Word_Search")->clear();
         m_lookup->findChild<QRadioButton*>("RadioMaiuscula")->setChecked(true);
     }
 
     // A search that finds one row takes it at once; the typed text is data.
-    void singleMatchIsTaken_data()
-    {
+    void singleMatchIsTaken_data() {
         QTest::addColumn<QString>("column");
         QTest::addColumn<QString>("operador");
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("code");
 
-        QTest::newRow("quote, upper case") << "Razão Social" << "Iniciado" << "RadioMaiuscula"
+        QTest::newRow("quote, upper case") << "Razão Social"
+                                           << "Iniciado"
+                                           << "RadioMaiuscula"
                                            << "d'av" << 2;
-        QTest::newRow("percent is no wildcard")
-            << "Razão Social" << "Contendo" << "RadioMaiuscula" << "0%" << 3;
-        QTest::newRow("underscore is no wildcard")
-            << "Razão Social" << "Contendo" << "RadioMinuscula" << "A_L" << 18;
-        QTest::newRow("sql fragment as typed")
-            << "Razão Social" << "=" << "RadioIdentico" << "x' OR '1'='1" << 6;
-        QTest::newRow("number column compared as number")
-            << "Código" << ">" << "RadioIdentico" << "20" << 29;
-        QTest::newRow("number column as text")
-            << "Código" << "Finalizado" << "RadioMaiuscula" << "9" << 29;
-        QTest::newRow("finalizado") << "Razão Social" << "Finalizado" << "RadioMaiuscula"
+        QTest::newRow("percent is no wildcard") << "Razão Social"
+                                                << "Contendo"
+                                                << "RadioMaiuscula"
+                                                << "0%" << 3;
+        QTest::newRow("underscore is no wildcard") << "Razão Social"
+                                                   << "Contendo"
+                                                   << "RadioMinuscula"
+                                                   << "A_L" << 18;
+        QTest::newRow("sql fragment as typed") << "Razão Social"
+                                               << "="
+                                               << "RadioIdentico"
+                                               << "x' OR '1'='1" << 6;
+        QTest::newRow("number column compared as number") << "Código"
+                                                          << ">"
+                                                          << "RadioIdentico"
+                                                          << "20" << 29;
+        QTest::newRow("number column as text") << "Código"
+                                               << "Finalizado"
+                                               << "RadioMaiuscula"
+                                               << "9" << 29;
+        QTest::newRow("finalizado") << "Razão Social"
+                                    << "Finalizado"
+                                    << "RadioMaiuscula"
                                     << "vano" << 5;
     }
 
-    void singleMatchIsTaken()
-    {
+    void singleMatchIsTaken() {
         QFETCH(QString, column);
         QFETCH(QString, operador);
         QFETCH(QString, mode);
@@ -143,8 +145,7 @@ private slots:
         QVERIFY(!m_lookup->Query->isActive());
     }
 
-    void severalMatchesStayForTheUserToPick()
-    {
+    void severalMatchesStayForTheUserToPick() {
         driveModal([&](QWidget* w) {
             choose(w, "ComboBox2", "Contendo");
             search(w, "sil");
@@ -164,8 +165,7 @@ private slots:
         QCOMPARE(openWords().toInt(), 5);
     }
 
-    void noMatchKeepsTheDialogOpen()
-    {
+    void noMatchKeepsTheDialogOpen() {
         driveModal([&](QWidget* w) {
             search(w, "nobody");
             QVERIFY(w->isVisible());
@@ -175,15 +175,13 @@ private slots:
         QVERIFY(openWords().isNull());
     }
 
-    void cancellingReturnsNull_data()
-    {
+    void cancellingReturnsNull_data() {
         QTest::addColumn<bool>("escape");
         QTest::newRow("Cancela") << false;
         QTest::newRow("Esc") << true;
     }
 
-    void cancellingReturnsNull()
-    {
+    void cancellingReturnsNull() {
         QFETCH(bool, escape);
         driveModal([&](QWidget* w) {
             if (escape)
@@ -195,8 +193,7 @@ private slots:
         QVERIFY(!m_lookup->Query->isActive());
     }
 
-    void rowIdIsNeitherShownNorOffered()
-    {
+    void rowIdIsNeitherShownNorOffered() {
         driveModal([&](QWidget* w) {
             auto* columns = childNamed<QComboBox>(w, "ComboBox1");
             QCOMPARE(columns->count(), 3);
@@ -212,8 +209,7 @@ private slots:
         openWords();
     }
 
-    void titleClickOrdersTheFoundRows()
-    {
+    void titleClickOrdersTheFoundRows() {
         driveModal([&](QWidget* w) {
             QCOMPARE(names(w).first(), "ANA SILVA");
             choose(w, "ComboBox2", "Contendo");
@@ -227,8 +223,7 @@ private slots:
         openWords("Código");
     }
 
-    void initialOrderAndCallerParameters()
-    {
+    void initialOrderAndCallerParameters() {
         driveModal([&](QWidget* w) {
             // The test database orders text by code points.
             QCOMPARE(names(w),
@@ -239,8 +234,7 @@ private slots:
                   QString(kLookupSql) + "\n WHERE codigo >= :minimo");
     }
 
-    void searchIsOfferedOnlyInWordSearchStyle()
-    {
+    void searchIsOfferedOnlyInWordSearchStyle() {
         driveModal([&](QWidget* w) {
             QVERIFY(!childNamed<QWidget>(w, "Panel1")->isVisible());
             QVERIFY(!childNamed<QWidget>(w, "B_Localiza")->isVisible());
@@ -255,8 +249,7 @@ private slots:
 
     // Between two uses the typed text and the case mode stay, the column and
     // operator are set again by each Open.
-    void reuseKeepsTextAndCaseMode()
-    {
+    void reuseKeepsTextAndCaseMode() {
         driveModal([&](QWidget* w) {
             choose(w, "ComboBox1", "Cidade");
             choose(w, "ComboBox2", "<>");
@@ -282,8 +275,7 @@ private slots:
         m_lookup->Open(kLookupSql, 1, 1, 2, pgWordSearch, {});
     }
 
-    void followsTheLanguage()
-    {
+    void followsTheLanguage() {
         driveModal([&](QWidget* w) {
             auto* operators = childNamed<QComboBox>(w, "ComboBox2");
             QCOMPARE(operators->currentText(), "Finalizado");
@@ -306,8 +298,7 @@ private slots:
     }
 
     // The second kind shows a single match and waits, and shows the row identifier.
-    void secondKindOnlyShowsTheMatch()
-    {
+    void secondKindOnlyShowsTheMatch() {
         TF_PesquisaGlobal2 lookup;
         driveModal([&](QWidget* w) {
             auto* operators = childNamed<QComboBox>(w, "ComboBox2");

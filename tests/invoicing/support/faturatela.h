@@ -16,9 +16,9 @@
 #include "modulesession.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
-#include <QApplication>
 #include <QLocale>
 #include <QtTest>
 
@@ -27,8 +27,7 @@
 using IdList = QList<qint64>;
 
 // The values of a field in every row of a data set, as whole numbers.
-inline IdList idsDe(TDataSet& ds, const QString& campo)
-{
+inline IdList idsDe(TDataSet& ds, const QString& campo) {
     IdList ids;
     const TField& f = ds.fieldByName(campo);
     for (int row = 0; row < ds.recordCount(); ++row)
@@ -40,8 +39,7 @@ class FaturaTela {
 public:
     // The session works for company 1 unless told otherwise; `antes` are
     // statements run on the test database before the list is created.
-    explicit FaturaTela(int empresa = 1, const QStringList& antes = {})
-    {
+    explicit FaturaTela(int empresa = 1, const QStringList& antes = {}) {
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
         m_anterior = setErrorHandler([this](QObject*, const QString& m) { erros << m; });
         db().exec(QStringLiteral("SELECT pkg_korva.set_empresa(%1)").arg(empresa));
@@ -55,8 +53,7 @@ public:
         QApplication::setActiveWindow(lista);
         QVERIFY(QTest::qWaitForWindowActive(lista));
     }
-    ~FaturaTela()
-    {
+    ~FaturaTela() {
         delete lista;
         F_PesquisaGlobal5 = nullptr;
         setErrorHandler(std::move(m_anterior));
@@ -65,9 +62,7 @@ public:
     TestDatabase& db() { return m_session.db(); }
     QVariant valor(const QString& sql) { return db().scalar(sql); }
 
-    template <typename T>
-    T* w(const QString& nome) const
-    {
+    template <typename T> T* w(const QString& nome) const {
         T* found = lista->findChild<T*>(nome);
         if (!found)
             qWarning("no widget %s", qPrintable(nome));
@@ -76,8 +71,7 @@ public:
     void clica(const QString& botao) { w<QAbstractButton>(botao)->click(); }
 
     // Types into the customer field and leaves it, as a user does.
-    void informaTomador(const QString& codigo)
-    {
+    void informaTomador(const QString& codigo) {
         auto* edit = w<TNumEdit>(QStringLiteral("edtEmitente"));
         edit->setFocus();
         edit->selectAll();
@@ -86,8 +80,7 @@ public:
     }
 
     // Every status checked, searched.
-    void pesquisaTodas()
-    {
+    void pesquisaTodas() {
         for (const char* caixa : {"cbAbertas", "cbFechadas", "cbcanceladas"})
             w<QAbstractButton>(QString::fromLatin1(caixa))->setChecked(true);
         clica(QStringLiteral("B_Localiza"));
@@ -96,8 +89,7 @@ public:
     // The list's invoices, in row order.
     IdList faturas() { return idsDe(*lista->MainTable, QStringLiteral("ID_CTE_FATURA")); }
     // Positions the list on an invoice.
-    void posiciona(qint64 id)
-    {
+    void posiciona(qint64 id) {
         QVERIFY(lista->MainTable->locate(QStringLiteral("ID_CTE_FATURA"), double(id)));
     }
 
@@ -112,8 +104,7 @@ private:
 };
 
 // Typing into a control as a user does (the control's text is replaced).
-inline void digita(QWidget* controle, const QString& texto)
-{
+inline void digita(QWidget* controle, const QString& texto) {
     controle->setFocus();
     if (auto* edit = qobject_cast<QLineEdit*>(controle))
         edit->selectAll();
@@ -121,9 +112,7 @@ inline void digita(QWidget* controle, const QString& texto)
 }
 
 // Acts on the next modal window as the window it is, made active first.
-template <typename Janela>
-void naProximaJanela(std::function<void(Janela*)> acao)
-{
+template <typename Janela> void naProximaJanela(std::function<void(Janela*)> acao) {
     onNextModal([acao = std::move(acao)](QWidget* w) {
         QApplication::setActiveWindow(w);
         acao(qobject_cast<Janela*>(w));
