@@ -7,8 +7,7 @@
 
 #include <stdexcept>
 
-AsyncSession::AsyncSession(const QString& database)
-{
+AsyncSession::AsyncSession(const QString& database) {
     const QByteArray name = database.toUtf8();
     const char* keys[] = {"dbname", nullptr};
     const char* values[] = {name.constData(), nullptr};
@@ -17,24 +16,25 @@ AsyncSession::AsyncSession(const QString& database)
         throw std::runtime_error(std::string("async session: ") + PQerrorMessage(m_conn));
 }
 
-AsyncSession::~AsyncSession() { PQfinish(m_conn); }
+AsyncSession::~AsyncSession() {
+    PQfinish(m_conn);
+}
 
-int AsyncSession::pid() const { return PQbackendPID(m_conn); }
+int AsyncSession::pid() const {
+    return PQbackendPID(m_conn);
+}
 
-AsyncSession::Outcome AsyncSession::run(const QString& sql)
-{
+AsyncSession::Outcome AsyncSession::run(const QString& sql) {
     send(sql);
     return finish();
 }
 
-void AsyncSession::send(const QString& sql)
-{
+void AsyncSession::send(const QString& sql) {
     if (!PQsendQuery(m_conn, sql.toUtf8().constData()))
         throw std::runtime_error(std::string("async session: ") + PQerrorMessage(m_conn));
 }
 
-bool AsyncSession::waitsForLock(QSqlDatabase observer, int timeoutMs) const
-{
+bool AsyncSession::waitsForLock(QSqlDatabase observer, int timeoutMs) const {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < timeoutMs) {
@@ -48,8 +48,7 @@ bool AsyncSession::waitsForLock(QSqlDatabase observer, int timeoutMs) const
     return false;
 }
 
-AsyncSession::Outcome AsyncSession::finish()
-{
+AsyncSession::Outcome AsyncSession::finish() {
     Outcome outcome;
     outcome.ok = true;
     while (PGresult* r = PQgetResult(m_conn)) {
@@ -58,36 +57,33 @@ AsyncSession::Outcome AsyncSession::finish()
             outcome.ok = false;
             outcome.error = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY));
         } else if (status == PGRES_TUPLES_OK && PQntuples(r) > 0 && !outcome.value.isValid()) {
-            outcome.value = PQgetisnull(r, 0, 0) ? QVariant() : QVariant(QString::fromUtf8(PQgetvalue(r, 0, 0)));
+            outcome.value = PQgetisnull(r, 0, 0) ? QVariant()
+                                                 : QVariant(QString::fromUtf8(PQgetvalue(r, 0, 0)));
         }
         PQclear(r);
     }
     return outcome;
 }
 
-QVariant scalarOf(QSqlDatabase db, const QString& sql)
-{
+QVariant scalarOf(QSqlDatabase db, const QString& sql) {
     QSqlQuery q(db);
     if (!q.exec(sql))
         throw std::runtime_error((sql + ": " + q.lastError().text()).toStdString());
     return q.next() ? q.value(0) : QVariant();
 }
 
-void execOn(QSqlDatabase db, const QString& sql)
-{
+void execOn(QSqlDatabase db, const QString& sql) {
     QSqlQuery q(db);
     if (!q.exec(sql))
         throw std::runtime_error((sql + ": " + q.lastError().text()).toStdString());
 }
 
-QString errorOf(QSqlDatabase db, const QString& sql)
-{
+QString errorOf(QSqlDatabase db, const QString& sql) {
     QSqlQuery q(db);
     return q.exec(sql) ? QString() : q.lastError().text();
 }
 
-QString invoicingSnapshot(QSqlDatabase db)
-{
+QString invoicingSnapshot(QSqlDatabase db) {
     return scalarOf(db, R"(
         SELECT md5(string_agg(x, '|' ORDER BY x)) FROM (
             SELECT 'f' || t::text AS x FROM korva_fis.cte_fatura t

@@ -18,8 +18,8 @@ public:
 
     struct Outcome {
         bool ok = false;
-        QString error;     // server message when the statement failed
-        QVariant value;    // first column of the first row, if any
+        QString error;  // server message when the statement failed
+        QVariant value; // first column of the first row, if any
     };
 
     int pid() const;
