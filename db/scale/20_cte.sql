@@ -93,8 +93,8 @@ partes AS (
            p.base_entidade + 1 + (s.k + floor(s.r_parte4 * (p.clientes - 1))::integer) % p.clientes AS outro4,
            CASE WHEN s.tipo_cte = 1 THEN NULL
                 ELSE 1 + floor(power(s.r_produto, 2) * pr.n)::integer END AS produto,
-           (14000 + round(s.r_peso * 3500) * 10)::numeric AS peso_kg,
-           (round((70 + s.r_tarifa * 230) * 2) / 2)::numeric AS tarifa_ton
+           14000 + round(s.r_peso * 3500) * 10 AS peso_kg,
+           round((70 + s.r_tarifa * 230) * 2) / 2 AS tarifa_ton
       FROM sorteado s
      CROSS JOIN korva_escala.parametro p
      CROSS JOIN korva_escala.empresa e
@@ -106,18 +106,19 @@ valores AS (
            CASE WHEN x.papel = 2 THEN x.pagador WHEN x.r_parte4 < 0.12 THEN x.outro4 END AS recebedor,
            CASE WHEN x.papel = 3 THEN x.pagador ELSE x.outro2 END AS destinatario,
            CASE WHEN x.papel = 4 THEN x.pagador END AS tomador,
-           CASE WHEN x.tipo_cte = 1 THEN round((50 + x.r_tarifa * 750)::numeric, 2)
-                ELSE round(x.peso_kg / 1000 * x.tarifa_ton, 2) END AS valor,
+           round((CASE WHEN x.tipo_cte = 1 THEN 50 + x.r_tarifa * 750
+                       ELSE x.peso_kg / 1000 * x.tarifa_ton END)::numeric, 2) AS valor,
+           -- kilograms lost on the way (a gain is negative)
            CASE WHEN x.tipo_cte = 1 THEN NULL
-                WHEN x.r_chegada < 0.65 THEN x.peso_kg - round(x.peso_kg * power(x.r_chegada / 0.65, 3)::numeric * 0.006)
-                WHEN x.r_chegada < 0.70 THEN x.peso_kg + round(x.peso_kg * 0.001) END AS peso_chegada
+                WHEN x.r_chegada < 0.65 THEN round(x.peso_kg * power(x.r_chegada / 0.65, 3) * 0.006)
+                WHEN x.r_chegada < 0.70 THEN -round(x.peso_kg * 0.001) END AS perda
       FROM partes x)
 SELECT id_cte, k, pagador, codigo_empresa, data_emissao, papel, tipo_cte, remetente, expedidor, recebedor,
-       destinatario, tomador, produto, peso_kg, peso_chegada, valor,
+       destinatario, tomador, produto, peso_kg, peso_kg - perda AS peso_chegada, valor,
        CASE WHEN r_outros < 0.03 THEN 'C' ELSE 'A' END AS situacao,
        CASE WHEN r_outros > 0.96 THEN 'M' ELSE 'A' END AS origem,
-       CASE WHEN peso_chegada IS NOT NULL AND peso_kg - peso_chegada > peso_kg * 0.0025
-            THEN round((peso_kg - peso_chegada - peso_kg * 0.0025) * 1.80, 2) ELSE 0 END AS quebra,
+       CASE WHEN perda > peso_kg * 0.0025 THEN round(((perda - peso_kg * 0.0025) * 1.80)::numeric, 2) ELSE 0 END
+           AS quebra,
        r_seguro, r_outros
   FROM valores;
 ANALYZE korva_escala.cte;

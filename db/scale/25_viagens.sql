@@ -32,7 +32,7 @@ INSERT INTO korva_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte, id_cte_pe
 SELECT (SELECT coalesce(max(id_cte_viagem_pedido), 0) FROM korva_fis.cte_viagem_pedido) + c.id_cte, c.id_cte,
        pe.id_cte_pedido, 57, c.peso_kg, c.peso_chegada,
        CASE WHEN c.r_seguro < 0.85 THEN c.valor END,
-       CASE WHEN c.r_seguro < 0.70 THEN round(c.peso_kg * 0.66 / 1000, 2) END,
+       CASE WHEN c.r_seguro < 0.70 THEN round((c.peso_kg * 0.66 / 1000)::numeric, 2) END,
        CASE WHEN c.r_seguro < 0.25 THEN 12.50 END
   FROM korva_escala.cte c
   JOIN korva_escala.pedido pe ON pe.codigo_empresa = c.codigo_empresa AND pe.produto = c.produto;

@@ -159,3 +159,4 @@ SELECT (SELECT min(codigo_tipo_baixa) FROM korva_fin.tipo_baixa WHERE tipo = 'F'
            AS recebimento,
        (SELECT min(codigo_tipo_baixa) FROM korva_fin.tipo_baixa WHERE tipo = 'C') AS cancelamento,
        (SELECT min(id_especie_cobranca) FROM korva_fin.especie_cobranca WHERE tipo <> 'CO') AS especie_cte;
+ANALYZE korva_escala.reserva, korva_escala.baixa_tipo;

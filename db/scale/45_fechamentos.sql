@@ -86,7 +86,9 @@ SELECT korva_escala.verifica_chaves(ARRAY['korva_fin.titulo_receber', 'korva_fin
                                           'korva_fin.titulo_receber_baixa']::regclass[]);
 
 -- Totals, closings and cancellations. Cancelling marks the invoice's items
--- free (the guards' own trigger does it).
+-- free (the guards' own trigger does it, one invoice at a time: with the
+-- items' statistics it finds them by index).
+ANALYZE korva_fis.cte_fatura, korva_fis.cte_fatura_item;
 SET LOCAL korva.rotina_fatura = 'on';
 UPDATE korva_fis.cte_fatura f
    SET quantidade_cte = t.quantidade,
