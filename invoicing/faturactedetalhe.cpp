@@ -108,14 +108,6 @@ TF_FaturaCTeDetalhe::TF_FaturaCTeDetalhe(QWidget* parent)
     qryCte->BeforeOpen = [this](TDataSet&) { qryCteBeforeOpen(); };
     qryCte->AfterOpen = [this](TDataSet&) { qryCteAfterOpen(); };
     qryCte->AfterPost = [this](TDataSet&) { qryCteAfterPost(); };
-    // The grid moves its cursor while the dialog's cancelled insert is being
-    // dropped; that move must not post it (which would link the marks).
-    qryCte->BeforePost = [this](TDataSet&) {
-        if (m_cancelandoInclusao)
-            Abort();
-    };
-    qryCte->BeforeCancel = [this](TDataSet&) { m_cancelandoInclusao = true; };
-    qryCte->AfterCancel = [this](TDataSet&) { m_cancelandoInclusao = false; };
 
     Q_TituloConvertido->setObjectName(QStringLiteral("Q_TituloConvertido"));
     Q_TituloConvertido->setSql(QString::fromUtf8(FaturaCteDetalheSql::Q_TituloConvertido));

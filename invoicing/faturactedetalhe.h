@@ -101,7 +101,6 @@ private:
     std::unique_ptr<Ui::TF_FaturaCTeDetalhe> ui;
     QToolButton* B_Reabrir;
     QToolButton* btnBoleto;
-    bool m_cancelandoInclusao = false;
 };
 
 // The detail of the open invoice list (created by it when it is shown).

@@ -9,7 +9,6 @@
 
 #include "framework/data/dataset.h"
 #include "framework/data/dbgrid.h"
-#include "framework/data/registroalterado.h"
 #include "framework/ui/guard.h"
 #include "module/rotinas.h"
 
@@ -146,14 +145,6 @@ void TF_FaturaCTeDetalheCTe::FormShow() {
     ckbPeriodoClick();
     LocalizarCTe();
     preencheProdutos();
-}
-
-void TF_FaturaCTeDetalheCTe::FormClose(bool& canClose) {
-    // The document list holds only the empty row the dialog was opened with
-    // (the marks live in the dialog): leaving has nothing to save or ask.
-    if (MainTable && MainTable->state() == DataSetState::Insert && !RegistroAlterado(MainTable))
-        return;
-    TF_DetailGrid2::FormClose(canClose);
 }
 
 void TF_FaturaCTeDetalheCTe::preencheProdutos() {

@@ -43,7 +43,6 @@ public:
 
 protected:
     void FormShow() override;
-    void FormClose(bool& canClose) override;
     void retranslateUi() override;
 
 private:

@@ -1,7 +1,5 @@
 #include "invoicing/periodo.h"
 
-// dbcontrol.h needs the complete data set type.
-#include "framework/data/dataset.h"
 #include "framework/data/dbdateedit.h"
 
 #include <QApplication>

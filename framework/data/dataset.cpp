@@ -6,6 +6,7 @@
 #include "framework/data/sqlparams.h"
 #include "module/datamodule.h"
 
+#include <QScopedValueRollback>
 #include <QSqlField>
 #include <QSqlRecord>
 
@@ -401,6 +402,11 @@ void TDataSet::checkBrowseMode() {
 
 void TDataSet::moveTo(int row, bool toBof, bool toEof) {
     requireActive();
+    // Views follow a removal by moving their current row; the data set places
+    // its cursor itself once the row is gone (and must not post the insert
+    // being dropped).
+    if (m_removingRow)
+        return;
     checkBrowseMode();
     if (!isActive())
         return;
@@ -568,9 +574,12 @@ void TDataSet::cancel() {
 
 void TDataSet::dropInsertedRow() {
     const int position = m_recNo;
-    emit rowAboutToBeRemoved(position);
-    m_rows.erase(m_rows.begin() + position);
-    emit rowRemoved(position);
+    {
+        const QScopedValueRollback removing(m_removingRow, true);
+        emit rowAboutToBeRemoved(position);
+        m_rows.erase(m_rows.begin() + position);
+        emit rowRemoved(position);
+    }
     m_recNo = m_rows.empty() ? -1 : std::min(position, recordCount() - 1);
     m_bof = m_eof = m_rows.empty();
     m_editBackup.clear();
@@ -599,14 +608,17 @@ void TDataSet::remove() {
     }
     fire(BeforeScroll, *this);
     const int position = m_recNo;
-    emit rowAboutToBeRemoved(position);
-    Row row = std::move(m_rows[size_t(position)]);
-    m_rows.erase(m_rows.begin() + position);
-    if (row.status != UpdateStatus::Inserted) {
-        row.status = UpdateStatus::Deleted;
-        m_deleted.push_back(DeletedRow{std::move(row)});
+    {
+        const QScopedValueRollback removing(m_removingRow, true);
+        emit rowAboutToBeRemoved(position);
+        Row row = std::move(m_rows[size_t(position)]);
+        m_rows.erase(m_rows.begin() + position);
+        if (row.status != UpdateStatus::Inserted) {
+            row.status = UpdateStatus::Deleted;
+            m_deleted.push_back(DeletedRow{std::move(row)});
+        }
+        emit rowRemoved(position);
     }
-    emit rowRemoved(position);
     m_recNo = m_rows.empty() ? -1 : std::min(position, recordCount() - 1);
     m_bof = m_eof = m_rows.empty();
     notifyCurrentRow();
@@ -617,8 +629,11 @@ void TDataSet::remove() {
 bool TDataSet::updatesPending() const {
     if (!m_deleted.empty())
         return true;
-    return std::any_of(m_rows.begin(), m_rows.end(),
-                       [](const Row& r) { return r.status != UpdateStatus::Unmodified; });
+    // A row still being inserted is not an update until it is posted.
+    const Row* unposted = m_state == DataSetState::Insert ? &m_rows[size_t(m_recNo)] : nullptr;
+    return std::any_of(m_rows.begin(), m_rows.end(), [unposted](const Row& r) {
+        return &r != unposted && r.status != UpdateStatus::Unmodified;
+    });
 }
 
 UpdateStatus TDataSet::updateStatus() const {

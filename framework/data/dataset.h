@@ -281,6 +281,7 @@ private:
     std::vector<QVariant> m_editBackup;
     std::vector<bool> m_blobModified;
     bool m_modified = false;
+    bool m_removingRow = false;
 
     TUpdateSQL m_update;
     std::vector<std::pair<QObject*, std::function<void()>>> m_recordWriters;

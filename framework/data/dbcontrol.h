@@ -1,5 +1,8 @@
 #pragma once
 
+// QPointer needs the complete data set type.
+#include "framework/data/dataset.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -9,7 +12,6 @@
 class QKeyEvent;
 class QLineEdit;
 class QWidget;
-class TDataSet;
 class TField;
 
 // What every data-aware control offers the screens: its binding to one field

@@ -121,6 +121,8 @@ void TestDataSet::cancelDropsInsertAndRestoresEdit() {
     fill(ds, {{1, "A", 1}, {2, "B", 2}});
     ds.insert();
     ds.fieldByName("NOME").setValue("X");
+    // A row being inserted is not an update until it is posted.
+    QVERIFY(!ds.updatesPending());
     ds.cancel();
     QCOMPARE(names(ds), (QStringList{"A", "B"}));
     QCOMPARE(ds.state(), DataSetState::Browse);

@@ -15,6 +15,7 @@ private slots:
     void cleanup();
     void columnsCaptionsWidths();
     void currentRowFollowsBothWays();
+    void cancelledInsertIsNeverPosted();
     void checkBoxPostsAtOnce();
     void customColoursReachThePaint();
     void failingColourHookIsReportedOnce();
@@ -131,6 +132,29 @@ void TestDbGrid::currentRowFollowsBothWays() {
     QCOMPARE(m_errors, QStringList{"recusado"});
     QCOMPARE(m_ds->recNo(), 1);
     QCOMPARE(m_grid->currentIndex().row(), 1);
+}
+
+// The grid moves its current row while the data set drops a cancelled new
+// row; that move must not post the row being dropped.
+void TestDbGrid::cancelledInsertIsNeverPosted() {
+    int posts = 0;
+    int scrolls = 0;
+    m_ds->BeforePost = [&posts](TDataSet&) { ++posts; };
+    m_ds->setRecNo(1);
+    m_ds->insert();
+    m_ds->fieldByName("NOME").setValue("Nova");
+    QCOMPARE(m_grid->currentIndex().row(), 1);
+    m_ds->AfterScroll = [&scrolls](TDataSet&) { ++scrolls; };
+    m_ds->cancel();
+    QCoreApplication::processEvents();
+    QCOMPARE(posts, 0);
+    QCOMPARE(scrolls, 0);
+    QCOMPARE(m_ds->recordCount(), 3);
+    QCOMPARE(m_ds->state(), DataSetState::Browse);
+    QCOMPARE(m_ds->fieldByName("NOME").asString(), QString("Bia"));
+    QCOMPARE(m_grid->currentIndex().row(), 1);
+    QVERIFY(!m_ds->updatesPending());
+    QVERIFY(m_errors.isEmpty());
 }
 
 void TestDbGrid::checkBoxPostsAtOnce() {
