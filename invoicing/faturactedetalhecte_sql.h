@@ -3,12 +3,13 @@
 // Statements of the CT-e selection. Every value is a bound parameter.
 namespace FaturaCteDetalheCteSql {
 
-// The CT-e that may still be invoiced to a paying customer: not cancelled,
-// with a receivable title still open, and in no invoice that is not
-// cancelled (the database marks the items of a cancelled invoice as
-// cancelado, so the live ones are found through their own index). NUMERO_CTE 0, a null PRODUTO and
-// null dates set no condition; DATA_FINAL includes the whole end day. The paying customer is the
-// CT-e's id_tomador, which the database decodes from tomador_papel.
+// The CT-e that may still be invoiced to a paying customer: the database
+// keeps that as korva_fis.cte.faturavel (not cancelled, with a receivable title
+// still open, and in no invoice that is not cancelled), and a partial index
+// lists a customer's ones in issue order. NUMERO_CTE 0, a null PRODUTO and null
+// dates set no condition; DATA_FINAL includes the whole end day. The paying
+// customer is the CT-e's id_tomador, which the database decodes from
+// tomador_papel.
 inline constexpr auto qrySelecionaCte = R"SQL(SELECT 0 AS sel,
        c.numero_documento,
        c.modelo_documento_fiscal,
@@ -47,17 +48,7 @@ inline constexpr auto qrySelecionaCte = R"SQL(SELECT 0 AS sel,
    AND (CAST(:DATA_INICIO AS timestamp) IS NULL OR c.data_emissao >= CAST(:DATA_INICIO AS timestamp))
    AND (CAST(:DATA_FINAL AS timestamp) IS NULL
         OR c.data_emissao < CAST(:DATA_FINAL AS timestamp) + interval '1 day')
-   AND c.situacao <> 'C'
-   AND EXISTS (SELECT 1
-                 FROM korva_fis.cte_titulo_receber ctr
-                 JOIN korva_fin.titulo_receber t
-                   ON t.sequencial_titulo_receber = ctr.sequencial_titulo_receber
-                WHERE ctr.id_cte = c.id_cte
-                  AND t.data_baixa IS NULL)
-   AND NOT EXISTS (SELECT 1
-                     FROM korva_fis.cte_fatura_item fi
-                    WHERE fi.id_cte = c.id_cte
-                      AND fi.cancelado = 0)
+   AND c.faturavel
  ORDER BY c.data_emissao, c.id_cte)SQL";
 
 inline constexpr auto Produtos = R"SQL(SELECT descricao

@@ -2,15 +2,17 @@
 // history, at the database: the invoice list of one company and customer, and
 // the CT-e a customer may still be invoiced. Each run prepares the statement
 // afresh (as every opening of a screen does) and reads the server's own
-// execution time from EXPLAIN (ANALYZE); the median of the runs is reported,
-// with the plan of the last run.
+// planning and execution time from EXPLAIN (ANALYZE, TIMING OFF); the median of
+// the runs is reported, with the plan of the last run. Timing every plan node
+// would read the clock twice per row and node, which on a virtual machine costs
+// more than the statement itself.
 //
 //   bench_invoicing [--dbname korva_scale] [--runs 15] [--empresa N] [--tomador ID]
 //
 // Without --empresa/--tomador the customer with the most invoices is taken
-// (the list's worst case); the candidates are timed for a customer of median
-// size (as many CT-e as half the customers have) and for the one with the
-// most CT-e. The server comes from the PG* environment.
+// (the list's worst case); the candidates are timed for the customers at the
+// median, the 90th and the 99th percentile of the number of CT-e, and for the
+// one with the most. The server comes from the PG* environment.
 #include "invoicing/faturacte_sql.h"
 #include "invoicing/faturactedetalhecte_sql.h"
 
@@ -103,7 +105,8 @@ Result measure(QSqlDatabase& db, const char* statement, const QVariantMap& param
                     .arg(setting, sqlType(value));
     }
     const QString explain =
-        "EXPLAIN (ANALYZE, BUFFERS, FORMAT JSON) EXECUTE bench_stmt(" + args.join(", ") + ")";
+        "EXPLAIN (ANALYZE, TIMING OFF, BUFFERS, FORMAT JSON) EXECUTE bench_stmt(" +
+        args.join(", ") + ")";
 
     Result r;
     std::vector<double> times;
@@ -208,12 +211,14 @@ int main(int argc, char** argv) {
         } else {
             const QString porTamanho = "SELECT id_tomador, count(*) AS n FROM korva_fis.cte "
                                        "WHERE id_tomador IS NOT NULL GROUP BY 1";
-            clientes << scalar(db, "SELECT id_tomador FROM (" + porTamanho +
-                                       ") s ORDER BY n, id_tomador "
-                                       "OFFSET (SELECT count(*) / 2 FROM (" +
-                                       porTamanho + ") c) LIMIT 1")
-                            .toDouble()
-                     << scalar(db, porTamanho + " ORDER BY count(*) DESC LIMIT 1").toDouble();
+            for (const char* fracao : {"0.5", "0.9", "0.99"})
+                clientes << scalar(db, "SELECT id_tomador FROM (" + porTamanho +
+                                           ") s ORDER BY n, id_tomador "
+                                           "OFFSET (SELECT floor(count(*) * " +
+                                           QString::fromLatin1(fracao) + ") FROM (" + porTamanho +
+                                           ") c) LIMIT 1")
+                                .toDouble();
+            clientes << scalar(db, porTamanho + " ORDER BY count(*) DESC LIMIT 1").toDouble();
         }
         for (double cliente : clientes) {
             const qint64 ctes =

@@ -46,6 +46,9 @@ CREATE TABLE korva_fis.cte (
             WHEN 3 THEN destinatario_id_entidade
             ELSE tomador_id_entidade
         END) STORED,
+    -- Whether the CT-e may still be billed in an invoice; kept by the
+    -- database itself (61_cte_faturavel.sql), never written by a client.
+    faturavel                      boolean        NOT NULL DEFAULT false,
     CONSTRAINT cte_pk PRIMARY KEY (id_cte),
     CONSTRAINT cte_empresa_fk FOREIGN KEY (codigo_empresa) REFERENCES korva_fis.empresa (codigo_empresa),
     CONSTRAINT cte_emitente_fk FOREIGN KEY (emitente_id_entidade) REFERENCES korva_ven.entidade (id_entidade),
@@ -59,6 +62,9 @@ CREATE TABLE korva_fis.cte (
 CREATE INDEX cte_tomador_ix ON korva_fis.cte (id_tomador, data_emissao);
 CREATE INDEX cte_empresa_ix ON korva_fis.cte (codigo_empresa, data_emissao);
 CREATE INDEX cte_numero_ix ON korva_fis.cte (numero_documento);
+-- The CT-e selection of an invoice: a customer's billable CT-e in issue order,
+-- without visiting the many it already billed.
+CREATE INDEX cte_faturavel_ix ON korva_fis.cte (id_tomador, data_emissao, id_cte) WHERE faturavel;
 COMMENT ON TABLE korva_fis.cte IS 'CT-e';
 
 -- Units of measure of a CT-e order, by their code in the CT-e layout.
@@ -94,7 +100,9 @@ CREATE TABLE korva_fis.cte_viagem_pedido (
     carta_frete_seguro_valor  numeric(15,2),
     valor_despesas_seguro     numeric(15,2),
     CONSTRAINT cte_viagem_pedido_pk PRIMARY KEY (id_cte_viagem_pedido),
-    CONSTRAINT cte_viagem_pedido_cte_uk UNIQUE (id_cte),
+    -- Carries what the CT-e selection shows, so its rows need no table visit.
+    CONSTRAINT cte_viagem_pedido_cte_uk UNIQUE (id_cte)
+        INCLUDE (quantidade_carga, valor_cte_utilizado, carta_frete_seguro_valor),
     CONSTRAINT cte_viagem_pedido_cte_fk FOREIGN KEY (id_cte) REFERENCES korva_fis.cte (id_cte) ON DELETE CASCADE,
     CONSTRAINT cte_viagem_pedido_pedido_fk FOREIGN KEY (id_cte_pedido) REFERENCES korva_fis.cte_pedido (id_cte_pedido)
 );
@@ -109,7 +117,7 @@ CREATE TABLE korva_fis.cte_carta_frete (
     CONSTRAINT cte_carta_frete_pk PRIMARY KEY (id_cte_carta_frete),
     CONSTRAINT cte_carta_frete_cte_fk FOREIGN KEY (id_cte) REFERENCES korva_fis.cte (id_cte) ON DELETE CASCADE
 );
-CREATE INDEX cte_carta_frete_cte_ix ON korva_fis.cte_carta_frete (id_cte);
+CREATE INDEX cte_carta_frete_cte_ix ON korva_fis.cte_carta_frete (id_cte, numero_pesagem);
 COMMENT ON TABLE korva_fis.cte_carta_frete IS 'Carta frete do CT-e';
 
 -- Invoices of the goods carried (shipment invoices).
