@@ -49,8 +49,9 @@ BEGIN
 END
 $$;
 
--- Items: added, removed, or freed by their invoice's cancellation.
-CREATE FUNCTION korva_fis.cte_fatura_item_faturavel() RETURNS trigger
+-- Rows naming a CT-e in id_cte: invoice items (added, removed, or freed by
+-- their invoice's cancellation) and the links between CT-e and their titles.
+CREATE FUNCTION korva_fis.cte_vinculo_faturavel() RETURNS trigger
     LANGUAGE plpgsql SECURITY DEFINER
     SET search_path = pg_catalog, pg_temp
 AS $$
@@ -60,50 +61,29 @@ BEGIN
     ELSIF TG_OP = 'DELETE' THEN
         PERFORM korva_fis.recalcula_faturavel(ARRAY(SELECT DISTINCT id_cte FROM antigos));
     ELSE
-        PERFORM korva_fis.recalcula_faturavel(ARRAY(
-            SELECT DISTINCT n.id_cte
-              FROM novos n JOIN antigos o ON o.id_cte_fatura_item = n.id_cte_fatura_item
-             WHERE n.cancelado IS DISTINCT FROM o.cancelado));
+        PERFORM korva_fis.recalcula_faturavel(ARRAY(SELECT id_cte FROM novos UNION SELECT id_cte FROM antigos));
     END IF;
     RETURN NULL;
 END
 $$;
 CREATE TRIGGER cte_fatura_item_faturavel_inclusao AFTER INSERT ON korva_fis.cte_fatura_item
     REFERENCING NEW TABLE AS novos
-    FOR EACH STATEMENT EXECUTE FUNCTION korva_fis.cte_fatura_item_faturavel();
+    FOR EACH STATEMENT EXECUTE FUNCTION korva_fis.cte_vinculo_faturavel();
 CREATE TRIGGER cte_fatura_item_faturavel_exclusao AFTER DELETE ON korva_fis.cte_fatura_item
     REFERENCING OLD TABLE AS antigos
-    FOR EACH STATEMENT EXECUTE FUNCTION korva_fis.cte_fatura_item_faturavel();
+    FOR EACH STATEMENT EXECUTE FUNCTION korva_fis.cte_vinculo_faturavel();
 CREATE TRIGGER cte_fatura_item_faturavel_alteracao AFTER UPDATE ON korva_fis.cte_fatura_item
     REFERENCING OLD TABLE AS antigos NEW TABLE AS novos
-    FOR EACH STATEMENT EXECUTE FUNCTION korva_fis.cte_fatura_item_faturavel();
-
--- Links between CT-e and their receivable titles.
-CREATE FUNCTION korva_fis.cte_titulo_receber_faturavel() RETURNS trigger
-    LANGUAGE plpgsql SECURITY DEFINER
-    SET search_path = pg_catalog, pg_temp
-AS $$
-BEGIN
-    IF TG_OP = 'INSERT' THEN
-        PERFORM korva_fis.recalcula_faturavel(ARRAY(SELECT DISTINCT id_cte FROM novos));
-    ELSIF TG_OP = 'DELETE' THEN
-        PERFORM korva_fis.recalcula_faturavel(ARRAY(SELECT DISTINCT id_cte FROM antigos));
-    ELSE
-        PERFORM korva_fis.recalcula_faturavel(ARRAY(
-            SELECT id_cte FROM novos UNION SELECT id_cte FROM antigos));
-    END IF;
-    RETURN NULL;
-END
-$$;
+    FOR EACH STATEMENT EXECUTE FUNCTION korva_fis.cte_vinculo_faturavel();
 CREATE TRIGGER cte_titulo_receber_faturavel_inclusao AFTER INSERT ON korva_fis.cte_titulo_receber
     REFERENCING NEW TABLE AS novos
-    FOR EACH STATEMENT EXECUTE FUNCTION korva_fis.cte_titulo_receber_faturavel();
+    FOR EACH STATEMENT EXECUTE FUNCTION korva_fis.cte_vinculo_faturavel();
 CREATE TRIGGER cte_titulo_receber_faturavel_exclusao AFTER DELETE ON korva_fis.cte_titulo_receber
     REFERENCING OLD TABLE AS antigos
-    FOR EACH STATEMENT EXECUTE FUNCTION korva_fis.cte_titulo_receber_faturavel();
+    FOR EACH STATEMENT EXECUTE FUNCTION korva_fis.cte_vinculo_faturavel();
 CREATE TRIGGER cte_titulo_receber_faturavel_alteracao AFTER UPDATE ON korva_fis.cte_titulo_receber
     REFERENCING OLD TABLE AS antigos NEW TABLE AS novos
-    FOR EACH STATEMENT EXECUTE FUNCTION korva_fis.cte_titulo_receber_faturavel();
+    FOR EACH STATEMENT EXECUTE FUNCTION korva_fis.cte_vinculo_faturavel();
 
 -- Titles settled or reopened. A linked title cannot be deleted (the link's
 -- foreign key), so its deletion touches nothing.
