@@ -34,7 +34,9 @@ QString MesclaArquivosPDF(const QStringList& arquivos, const QString& nomeSaida)
             for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(input).getAllPages())
                 pages.addPage(page, false);
         }
-        QPDFWriter writer(merged, QFile::encodeName(output).constData());
+        // The writer keeps the name's pointer until it writes.
+        const QByteArray outputName = QFile::encodeName(output);
+        QPDFWriter writer(merged, outputName.constData());
         writer.write();
     } catch (const std::exception& e) {
         throw std::runtime_error(
