@@ -45,8 +45,10 @@ template <typename Corpo> void emUmaUnidade(const QSqlDatabase& db, Corpo corpo)
 
 void GravaBoletoGerado(const QSqlDatabase& db, const BoletoGerado& b) {
     const QByteArray pdf = conteudo(b.caminho);
+    // Both outlive a rollback, so that their statements are freed after it.
+    TDataSet insere;
+    TDataSet linha;
     emUmaUnidade(db, [&] {
-        TDataSet insere;
         insere.setDatabase(db);
         insere.setSql(QStringLiteral(R"(INSERT INTO korva_fin.titulo_receber_boleto
        (id_titulo_receber_boleto, sequencial_titulo_receber, nome_arquivo, boleto_impresso,
@@ -69,7 +71,6 @@ VALUES (nextval('korva_fin.sq_titulo_receber_boleto'), :TITULO, :NOME_ARQUIVO, :
         insere.setParam(QStringLiteral("JUSTIFICATIVA"), b.justificativa);
         insere.execSql();
 
-        TDataSet linha;
         linha.setDatabase(db);
         linha.setSql(QStringLiteral("UPDATE korva_fin.titulo_receber "
                                     "SET linha_digitavel_boleto = :LINHA "

@@ -27,10 +27,11 @@ QString GeraNossoNumero(const QSqlDatabase& db, double sequencialTitulo) {
     const bool propria = !DbTransaction::inTransaction(db);
     if (propria)
         DbTransaction::start(db);
+    // Outlives the rollback, so that its statement is freed after the transaction ended.
+    TDataSet gera;
     try {
-        TDataSet gera;
         gera.setDatabase(db);
-        gera.setSql(QStringLiteral("SELECT korva_fin.pkg_titulo_receber.geranossonumero("
+        gera.setSql(QStringLiteral("SELECT pkg_titulo_receber.geranossonumero("
                                    "CAST(:p_sequencial_titulo_receber AS numeric))"));
         gera.setParam(QStringLiteral("p_sequencial_titulo_receber"), sequencialTitulo);
         gera.open();
