@@ -65,16 +65,13 @@ std::unique_ptr<QFile> CriaArquivoUsuario(const QString& nome)
     const int fd = ::open(QFile::encodeName(path).constData(),
                           O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
     // An older file keeps its mode when replaced: close it to others as well.
-    if (fd < 0 || ::fchmod(fd, 0600) != 0) {
-        if (fd >= 0)
-            ::close(fd);
-        throw fileError("Não foi possível gravar o arquivo %1.", path);
-    }
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+    const bool closed = fd >= 0 && ::fchmod(fd, 0600) == 0;
+    if (fd >= 0)
         ::close(fd);
+    // Nobody else can enter the folder, so the file is still the one made above.
+    auto file = std::make_unique<QFile>(path);
+    if (!closed || !file->open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw fileError("Não foi possível gravar o arquivo %1.", path);
-    }
     return file;
 }
 
