@@ -15,6 +15,7 @@
 #include "module/datamodule.h"
 #include "module/rotinas.h"
 #include "module/textroutines.h"
+#include "notification/envioboleto.h"
 
 #include <QToolButton>
 
@@ -25,11 +26,6 @@ namespace {
 TF_eDocImpressaoBoleto::ValidacaoHomologacao& validacaoInstalada() {
     static TF_eDocImpressaoBoleto::ValidacaoHomologacao validacao;
     return validacao;
-}
-
-TF_eDocImpressaoBoleto::NotificacaoEnvio& notificacaoInstalada() {
-    static TF_eDocImpressaoBoleto::NotificacaoEnvio notificacao;
-    return notificacao;
 }
 
 const QString kCriterioTitulos = QStringLiteral("CRITERIO-00");
@@ -111,11 +107,6 @@ void TF_eDocImpressaoBoleto::FormCreate() {
 TF_eDocImpressaoBoleto::ValidacaoHomologacao
 TF_eDocImpressaoBoleto::setValidacaoHomologacao(ValidacaoHomologacao validacao) {
     return std::exchange(validacaoInstalada(), std::move(validacao));
-}
-
-TF_eDocImpressaoBoleto::NotificacaoEnvio
-TF_eDocImpressaoBoleto::setNotificacaoEnvio(NotificacaoEnvio notificacao) {
-    return std::exchange(notificacaoInstalada(), std::move(notificacao));
 }
 
 void TF_eDocImpressaoBoleto::Recusa(const QString& mensagem) {
@@ -509,10 +500,11 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const QStringList& Boletos) {
 
 bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo,
                                                          const QString& Caminho, bool Enviar) {
-    const NotificacaoEnvio& notificacao = notificacaoInstalada();
-    return notificacao ? notificacao(*this, SequencialTitulo, Caminho, Enviar) : true;
+    return ::GerarNotificacaoEnvioBoleto(SequencialTitulo, Caminho, Enviar,
+                                         [this](double titulo) { return carregarBoleto(titulo); });
 }
 
 bool TF_eDocImpressaoBoleto::GerarNotificacaoEnvioBoleto(double SequencialTitulo, bool Enviar) {
-    return GerarNotificacaoEnvioBoleto(SequencialTitulo, QString(), Enviar);
+    return ::GerarNotificacaoEnvioBoleto(SequencialTitulo, Enviar,
+                                         [this](double titulo) { return carregarBoleto(titulo); });
 }

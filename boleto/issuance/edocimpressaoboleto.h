@@ -121,13 +121,6 @@ public:
     using ValidacaoHomologacao = std::function<void(TF_eDocImpressaoBoleto&)>;
     static ValidacaoHomologacao setValidacaoHomologacao(ValidacaoHomologacao validacao);
 
-    // The boleto e-mail (path empty: the stored slip). Installed by the
-    // notification subsystem; none installed: nothing is queued and the
-    // answer is true.
-    using NotificacaoEnvio =
-        std::function<bool(TF_eDocImpressaoBoleto&, double titulo, const QString& caminho, bool enviar)>;
-    static NotificacaoEnvio setNotificacaoEnvio(NotificacaoEnvio notificacao);
-
 protected:
     void retranslateUi() override;
 

@@ -91,7 +91,8 @@ inline constexpr const char* Q_Impressao_Boleto_Laser = R"(SELECT t.sequencial_t
        CASE WHEN t.codigo_banco = 756 THEN '001' ELSE korva_fin.parcela(t.sequencial_titulo_receber) END AS parcela,
        coalesce(rel.nota_saida, t.nota_saida) AS nota_saida, rel.sequencial_nota_saida,
        coalesce(t.situacao_aprovacao, 'A') AS situacao_aprovacao,
-       coalesce(cc.tipo_impressao_plugboleto, 0) AS tipo_impressao_plugboleto
+       coalesce(cc.tipo_impressao_plugboleto, 0) AS tipo_impressao_plugboleto,
+       t.pix_copia_cola
   FROM korva_fin.titulo_receber t
   JOIN korva_fin.cliente cli ON cli.codigo_cliente = t.codigo_cliente
   JOIN korva_fis.empresa e ON e.codigo_empresa = t.codigo_empresa

@@ -283,6 +283,8 @@ AgenciaPreenchida PreencheBoleto(bol::DadosBoleto& boleto, const LinhaBoleto& l,
     boleto.DataProcessamento = c.agora;
     t.DataProcessamento = paraData(c.agora.date());
     t.NossoNumero = utf8(c.nossoNumero);
+    // The hybrid slip's PIX code belongs to this title only.
+    boleto.PixCopiaECola = Linha::texto(l, "PIX_COPIA_COLA");
 
     // 17.
     t.Carteira = utf8(CarteiraBoleto(l, c.metodoFaturamento));
