@@ -39,68 +39,63 @@ class TestEmissaoBoleto : public QObject {
 private slots:
     void recusas_data() {
         QTest::addColumn<QStringList>("antes");
-        QTest::addColumn<bool>("excecao");
         QTest::addColumn<QString>("mensagem");
-        const QStringList semBanco{"UPDATE korva_fin.titulo_receber SET codigo_banco = NULL, "
-                                   "sequencial_conta_corrente = NULL, nota_saida = 45678 "
-                                   "WHERE sequencial_titulo_receber = 100001"};
-        const QStringList semNota{"UPDATE korva_fin.titulo_receber SET codigo_banco = NULL, "
-                                  "sequencial_conta_corrente = NULL "
-                                  "WHERE sequencial_titulo_receber = 100001"};
-        const QStringList semConta{"UPDATE korva_fin.titulo_receber SET sequencial_conta_corrente "
-                                   "= NULL WHERE sequencial_titulo_receber = 100001",
-                                   "UPDATE korva_fin.banco SET sequencial_conta_corrente = NULL "
-                                   "WHERE codigo_banco = 237"};
-        const QStringList naoAprovado{"UPDATE korva_fin.titulo_receber SET situacao_aprovacao = "
-                                      "'P' WHERE sequencial_titulo_receber = 100001"};
-        const QStringList nenhum{"DELETE FROM korva.clausula_in WHERE chave = 10"};
-        for (bool excecao : {false, true}) {
-            const char* modo = excecao ? "exceção" : "caixa";
-            QTest::addRow("sem títulos, %s", modo) << nenhum << excecao
-                                                   << "Não há boletos a serem impressos!";
-            QTest::addRow("sem banco, %s", modo)
-                << semBanco << excecao
-                << "O título referente a nota 45678 não esta relacionado a nenhum banco!";
-            QTest::addRow("sem banco nem nota, %s", modo)
-                << semNota << excecao
-                << "O título referente a nota  não esta relacionado a nenhum banco!";
-            QTest::addRow("sem conta, %s", modo)
-                << semConta << excecao
-                << "Não existe Conta Corrente cadastrada no título e nenhuma conta default neste "
-                   "banco!";
-            QTest::addRow("não aprovado, %s", modo)
-                << naoAprovado << excecao
-                << "Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de "
-                   "Notas de Saída não autorizada!";
-        }
+        QTest::newRow("sem títulos") << QStringList{"DELETE FROM korva.clausula_in WHERE chave = 10"}
+                                     << "Não há boletos a serem impressos!";
+        QTest::newRow("sem banco")
+            << QStringList{"UPDATE korva_fin.titulo_receber SET codigo_banco = NULL, "
+                           "sequencial_conta_corrente = NULL, nota_saida = 45678 "
+                           "WHERE sequencial_titulo_receber = 100001"}
+            << "O título referente a nota 45678 não esta relacionado a nenhum banco!";
+        QTest::newRow("sem banco nem nota")
+            << QStringList{"UPDATE korva_fin.titulo_receber SET codigo_banco = NULL, "
+                           "sequencial_conta_corrente = NULL "
+                           "WHERE sequencial_titulo_receber = 100001"}
+            << "O título referente a nota  não esta relacionado a nenhum banco!";
+        QTest::newRow("sem conta")
+            << QStringList{"UPDATE korva_fin.titulo_receber SET sequencial_conta_corrente "
+                           "= NULL WHERE sequencial_titulo_receber = 100001",
+                           "UPDATE korva_fin.banco SET sequencial_conta_corrente = NULL "
+                           "WHERE codigo_banco = 237"}
+            << "Não existe Conta Corrente cadastrada no título e nenhuma conta default neste "
+               "banco!";
+        QTest::newRow("não aprovado")
+            << QStringList{"UPDATE korva_fin.titulo_receber SET situacao_aprovacao = "
+                           "'P' WHERE sequencial_titulo_receber = 100001"}
+            << "Atenção! Não é permitido gerar Boleto de Títulos a Receber originados de "
+               "Notas de Saída não autorizada!";
     }
+    // Each refusal in both error modes: an error box and a silent stop, or
+    // the message raised; nothing is drawn or stored either way.
     void recusas() {
         QFETCH(QStringList, antes);
-        QFETCH(bool, excecao);
         QFETCH(QString, mensagem);
         EmissaoSessao s;
         s.novoTitulo(100001, 237, 22, 42, "500.00");
         s.lista({100001});
         for (const QString& sql : antes)
             s.db().exec(sql);
-        TF_eDocImpressaoBoleto c;
-        c.ImpressaoBoletoPelaTelaTituloReceber = excecao;
-        QString levantada;
-        bool abortou = false;
-        try {
-            gera(c);
-        } catch (const ERecusaBoleto& e) {
-            levantada = QString::fromUtf8(e.what());
-        } catch (const EAbort&) {
-            abortou = true;
-        }
-        if (excecao) {
-            QCOMPARE(levantada, mensagem);
-            QCOMPARE(s.caixas.texts(), QStringList());
-        } else {
-            QVERIFY(abortou);
-            QCOMPARE(s.caixas.texts(), QStringList{mensagem});
-            QCOMPARE(s.caixas.shown().first().kind, MessageKind::Error);
+        for (const bool excecao : {false, true}) {
+            TF_eDocImpressaoBoleto c;
+            c.ImpressaoBoletoPelaTelaTituloReceber = excecao;
+            QString levantada;
+            bool abortou = false;
+            const qsizetype caixas = s.caixas.shown().size();
+            try {
+                gera(c);
+            } catch (const ERecusaBoleto& e) {
+                levantada = QString::fromUtf8(e.what());
+            } catch (const EAbort&) {
+                abortou = true;
+            }
+            if (excecao) {
+                QCOMPARE(levantada, mensagem);
+                QCOMPARE(s.caixas.shown().size(), caixas);
+            } else {
+                QVERIFY(abortou);
+                QCOMPARE(s.caixas.texts(), QStringList{mensagem});
+                QCOMPARE(s.caixas.shown().first().kind, MessageKind::Error);
+            }
         }
         QCOMPARE(s.boletos(100001), 0);
         QVERIFY(s.valor("SELECT numero_titulo_banco IS NULL FROM korva_fin.titulo_receber "
@@ -154,11 +149,7 @@ private slots:
         QFETCH(int, opcaoValor);
         QFETCH(QString, coluna);
         QFETCH(QString, esperado);
-        EmissaoSessao s;
-        s.lista({7050});
-        // An abatement instruction (subtracting) and one the bank is not sent.
-        s.db().exec("INSERT INTO korva_fin.instrucao_titulo (sequencial_titulo_receber, "
-                    "codigo_instrucao_cobranca, complemento) VALUES (7050, 4, ' 12.50 ')");
+        leitura();
         TDataSet q;
         QString sql = QString::fromUtf8(EdocImpressaoBoletoSql::Q_Impressao_Boleto_Laser);
         AlternaBlocosSQL(sql, {"CRITERIO-01"}, false);
@@ -175,7 +166,7 @@ private slots:
     }
 
     void consultasDaObservacao() {
-        EmissaoSessao s;
+        leitura();
         const ConsultaObservacao c = consultaObservacaoBanco();
         QCOMPARE(c.numeroNota(7050), QStringLiteral("45678"));
         QCOMPARE(c.numeroPedido(7050), QStringLiteral("3321"));
@@ -419,6 +410,20 @@ private slots:
                      .toString(),
                  b.linhaDigitavel);
     }
+
+private:
+    // One database for the tests that only read: the output-invoice title 7050
+    // listed, with an abatement instruction that subtracts (amount written with blanks).
+    EmissaoSessao& leitura() {
+        if (!m_leitura) {
+            m_leitura = std::make_unique<EmissaoSessao>();
+            m_leitura->lista({7050});
+            m_leitura->db().exec("INSERT INTO korva_fin.instrucao_titulo (sequencial_titulo_receber, "
+                                 "codigo_instrucao_cobranca, complemento) VALUES (7050, 4, ' 12.50 ')");
+        }
+        return *m_leitura;
+    }
+    std::unique_ptr<EmissaoSessao> m_leitura;
 };
 
 QTEST_MAIN(TestEmissaoBoleto)
