@@ -438,4 +438,11 @@ void desenharBoleto(QPainter& painter, const DadosBoleto& dados, const BoletoCal
     fichaCompensacao(f, y, x, dados, calculado, variante);
 }
 
+void desenharFichaCompensacao(QPainter& painter, const DadosBoleto& dados,
+                              const BoletoCalculado& calculado, double topoMm) {
+    const auto variante = varianteDoBanco(calculado.boleto.banco.view(), dados.titulo.CobrancaRegistrada);
+    Folha f(painter);
+    fichaCompensacao(f, topoMm, montarTextos(dados, calculado, variante), dados, calculado, variante);
+}
+
 } // namespace korva::boleto
