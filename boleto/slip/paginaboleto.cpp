@@ -35,8 +35,12 @@ constexpr double AlturaLinha = 8.5;
 constexpr double AlturaLinhaResumo = 7.5; // rows of the receipts
 constexpr double EspacoCorte = 6;
 
+// One weight only: each weight is one more font subset embedded in every slip file, and
+// the time to build it (a bold face doubled the time of a slip).
 constexpr double FonteRotulo = 5.5;
 constexpr double FonteValor = 8;
+constexpr double FonteDestaque = 9;
+constexpr double FonteCabecalho = 11;
 
 // CPF and CNPJ as people write them; anything else as it came.
 QString formatarDocumento(const QString& numero) {
@@ -155,10 +159,9 @@ public:
         return QRectF(x * mm_, y * mm_, w * mm_, h * mm_);
     }
 
-    void fonte(double pontos, bool negrito = false) {
+    void fonte(double pontos) {
         QFont f = base_;
         f.setPointSizeF(pontos);
-        f.setBold(negrito);
         p_.setFont(f);
     }
 
@@ -170,8 +173,8 @@ public:
 
     // One line of text, cut with an ellipsis when it does not fit.
     void texto(double x, double y, double w, double h, const QString& s, double pontos,
-               Qt::Alignment alinhamento = Qt::AlignLeft, bool negrito = false) {
-        fonte(pontos, negrito);
+               Qt::Alignment alinhamento = Qt::AlignLeft) {
+        fonte(pontos);
         p_.setPen(Qt::black);
         const QRectF area = r(x, y, w, h);
         const QFontMetricsF medidas(p_.font(), p_.device());
@@ -190,16 +193,18 @@ public:
         p_.restore();
     }
 
-    // A captioned box: its outline, the caption small at the top, the value below.
+    // A captioned box: its outline, the caption small at the top, the value below; a
+    // highlighted value (due date, amount) a size larger.
     void caixa(double x, double y, double w, double h, const QString& rotulo,
                const QString& valor = {}, Qt::Alignment alinhamento = Qt::AlignLeft,
-               bool negrito = false) {
+               bool destaque = false) {
         p_.setPen(QPen(Qt::black, 0.2 * mm_));
         p_.setBrush(Qt::NoBrush);
         p_.drawRect(r(x, y, w, h));
         texto(x + 0.8, y + 0.3, w - 1.6, 2.6, rotulo, FonteRotulo);
         if (!valor.isEmpty())
-            texto(x + 0.8, y + h - 4.4, w - 1.6, 4, valor, FonteValor, alinhamento, negrito);
+            texto(x + 0.8, y + h - 4.4, w - 1.6, 4, valor, destaque ? FonteDestaque : FonteValor,
+                  alinhamento);
     }
 
     // A box with several lines of value under its caption.
@@ -210,7 +215,7 @@ public:
         for (const QString& l : linhas) {
             if (l.isEmpty())
                 continue;
-            texto(x + 0.8, yy, w - 1.6, 3.4, l, FonteValor - 0.5);
+            texto(x + 0.8, yy, w - 1.6, 3.4, l, FonteValor);
             yy += 3.3;
         }
     }
@@ -225,31 +230,31 @@ private:
 
 // The head of a section: bank name, code with digit, and the text on the right (the
 // digitable line or the section's name).
-void cabecalho(Folha& f, double y, const Textos& x, const QString& direita, bool linhaDigitavel) {
-    f.texto(Esquerda, y, 52, AlturaCabecalho, x.nomeBanco, 10, Qt::AlignLeft, true);
+void cabecalho(Folha& f, double y, const Textos& x, const QString& direita) {
+    f.texto(Esquerda, y, 52, AlturaCabecalho, x.nomeBanco, FonteCabecalho, Qt::AlignLeft);
     f.linha(Esquerda + 53, y + 1.5, Esquerda + 53, y + AlturaCabecalho, 0.6);
-    f.texto(Esquerda + 53, y, 20, AlturaCabecalho, x.codigoBanco, 13, Qt::AlignHCenter, true);
+    f.texto(Esquerda + 53, y, 20, AlturaCabecalho, x.codigoBanco, FonteCabecalho + 2, Qt::AlignHCenter);
     f.linha(Esquerda + 73, y + 1.5, Esquerda + 73, y + AlturaCabecalho, 0.6);
-    f.texto(Esquerda + 74, y, Largura - 74, AlturaCabecalho, direita, linhaDigitavel ? 11.5 : 9,
-            Qt::AlignRight, true);
+    f.texto(Esquerda + 74, y, Largura - 74, AlturaCabecalho, direita, FonteCabecalho,
+            Qt::AlignRight);
     f.linha(Esquerda, y + AlturaCabecalho, Esquerda + Largura, y + AlturaCabecalho, 0.5);
 }
 
 double linhaDeCorte(Folha& f, double y) {
     const double meio = y + EspacoCorte / 2;
     f.linha(Esquerda, meio, Esquerda + Largura, meio, 0.2, Qt::DashLine);
-    f.texto(Esquerda + Largura - 40, meio - 2.8, 40, 2.6, tr("Corte na linha pontilhada"), 5,
+    f.texto(Esquerda + Largura - 40, meio - 2.8, 40, 2.6, tr("Corte na linha pontilhada"), FonteRotulo,
             Qt::AlignRight);
     return y + EspacoCorte;
 }
 
 void rodapeSecao(Folha& f, double y, const QString& texto) {
-    f.texto(Esquerda, y + 0.3, Largura, 2.8, texto, 6, Qt::AlignRight);
+    f.texto(Esquerda, y + 0.3, Largura, 2.8, texto, FonteRotulo, Qt::AlignRight);
 }
 
 double comprovanteEntrega(Folha& f, double y, const Textos& x) {
     const double h = AlturaLinhaResumo;
-    cabecalho(f, y, x, tr("Comprovante de Entrega"), false);
+    cabecalho(f, y, x, tr("Comprovante de Entrega"));
     y += AlturaCabecalho;
     const double a = 95, b = 47, c = Largura - a - b;
     f.caixa(Esquerda, y, a, h, tr("Beneficiário"), x.beneficiario);
@@ -269,8 +274,7 @@ double comprovanteEntrega(Folha& f, double y, const Textos& x) {
 
 double reciboPagador(Folha& f, double y, const Textos& x, bool comLinhaDigitavel) {
     const double h = AlturaLinhaResumo;
-    cabecalho(f, y, x, comLinhaDigitavel ? x.linhaDigitavel : tr("Recibo do Pagador"),
-              comLinhaDigitavel);
+    cabecalho(f, y, x, comLinhaDigitavel ? x.linhaDigitavel : tr("Recibo do Pagador"));
     y += AlturaCabecalho;
     const double a = 95, b = 47, c = Largura - a - b;
     f.caixa(Esquerda, y, a, h, tr("Beneficiário"), x.beneficiario);
@@ -295,7 +299,7 @@ double reciboPagador(Folha& f, double y, const Textos& x, bool comLinhaDigitavel
 
 double fichaRegistro(Folha& f, double y, const Textos& x) {
     const double h = AlturaLinhaResumo;
-    cabecalho(f, y, x, tr("Ficha de Registro"), false);
+    cabecalho(f, y, x, tr("Ficha de Registro"));
     y += AlturaCabecalho;
     f.caixa(Esquerda, y, Esquerdo, h, tr("Beneficiário"), x.beneficiario);
     f.caixa(Esquerda + Esquerdo, y, ColunaDireita, h, tr("Vencimento"), x.vencimento,
@@ -325,7 +329,7 @@ double fichaCompensacao(Folha& f, double y, const Textos& x, const DadosBoleto& 
                         const BoletoCalculado& c, VarianteLayout variante) {
     const double h = AlturaLinha;
     const double xd = Esquerda + Esquerdo;
-    cabecalho(f, y, x, x.linhaDigitavel, true);
+    cabecalho(f, y, x, x.linhaDigitavel);
     y += AlturaCabecalho;
     if (variante == VarianteLayout::Banestes) {
         f.caixa(Esquerda, y, Largura, h, tr("Chave ASBACE"), x.chaveASBACE);
@@ -366,7 +370,7 @@ double fichaCompensacao(Folha& f, double y, const Textos& x, const DadosBoleto& 
     f.caixa(Esquerda, y, Esquerdo, 5 * h,
             tr("Instruções (Todas as informações deste bloqueto são de exclusiva "
                "responsabilidade do beneficiário.)"));
-    f.paragrafo(Esquerda + 0.8, y + 3.2, Esquerdo - 1.6, 5 * h - 3.6, x.instrucoes, 7);
+    f.paragrafo(Esquerda + 0.8, y + 3.2, Esquerdo - 1.6, 5 * h - 3.6, x.instrucoes, FonteValor);
     for (int i = 0; i < 5; ++i)
         f.caixa(xd, y + i * h, ColunaDireita, h, valores[i], i == 0 ? x.descontoAbatimento : QString(),
                 Qt::AlignRight);
@@ -386,9 +390,9 @@ double fichaCompensacao(Folha& f, double y, const Textos& x, const DadosBoleto& 
     if (!d.PixCopiaECola.isEmpty()) {
         // Beside the barcode, clear of its quiet zone.
         const double xp = Esquerda + 125, lp = Largura - 125, lado = 26;
-        f.texto(xp, y - 0.5, lp, 4, tr("Pague com PIX"), 8, Qt::AlignLeft, true);
+        f.texto(xp, y - 0.5, lp, 4, tr("Pague com PIX"), FonteDestaque, Qt::AlignLeft);
         desenharQrCode(f.painter(), f.r(xp, y + 3.5, lado, lado), d.PixCopiaECola.toLatin1());
-        f.paragrafo(xp, y + 4.5 + lado, lp, 14, d.PixCopiaECola, 5.5, Qt::TextWrapAnywhere);
+        f.paragrafo(xp, y + 4.5 + lado, lp, 14, d.PixCopiaECola, FonteRotulo, Qt::TextWrapAnywhere);
         fim = y + 4.5 + lado + 14;
     }
     return fim;

@@ -15,7 +15,7 @@ namespace korva::boleto {
 namespace {
 
 // Device units per inch of the slip's PDF; bars are placed to a hundredth of their width.
-constexpr int ResolucaoPdf = 2400;
+constexpr int ResolucaoPdf = 600;
 
 bool vazio(std::string_view s) {
     return s.find_first_not_of(" \t") == std::string_view::npos;

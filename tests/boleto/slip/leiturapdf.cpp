@@ -44,7 +44,9 @@ int paginas(const QString& pdf) {
 QStringList codigos(const QString& pdf) {
     QTemporaryDir pasta;
     const QString base = pasta.filePath("pagina");
-    executar("pdftoppm", {"-r", "300", "-gray", "-singlefile", "-f", "1", "-l", "1", pdf, base});
+    // The lower 60 % of an A4 page at 300 dpi: where every layout puts its barcode.
+    executar("pdftoppm", {"-r", "300", "-gray", "-singlefile", "-f", "1", "-l", "1", "-x", "0", "-y",
+                          "1400", "-W", "2480", "-H", "2108", pdf, base});
     // zbarimg answers 4 when it finds nothing: that is an empty answer, not a failure.
     QProcess p;
     p.start("zbarimg", {"--quiet", "-Sdisable", "-Si25.enable", "-Sqrcode.enable", base + ".pgm"});
