@@ -8,6 +8,7 @@
 #include "module/fileroutines.h"
 #include "module/textroutines.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPageSize>
@@ -15,7 +16,6 @@
 #include <QPdfWriter>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 
 #include <cmath>
@@ -53,9 +53,9 @@ DadosBoleto dadosDoDocumento(const ContaCorrente& conta, const DocumentoCobranca
     d.titulo = conta.DadosBancarios;
     Titulo& t = d.titulo;
     // A nosso número longer than the mask already carries its check digit.
-    const QString nn = doc.CalculaDacNossoNumero ? doc.NossoNumero.trimmed()
-                                                 : doc.NossoNumero.trimmed().left(
-                                                       conta.MascaraNossoNumero.size());
+    const QString nn = doc.CalculaDacNossoNumero
+                           ? doc.NossoNumero.trimmed()
+                           : doc.NossoNumero.trimmed().left(conta.MascaraNossoNumero.size());
     t.NossoNumero = nn.toStdString();
     const auto vencimento = lerData(doc.DataVencimento.toStdString());
     if (!vencimento)
@@ -70,13 +70,14 @@ DadosBoleto dadosDoDocumento(const ContaCorrente& conta, const DocumentoCobranca
     for (const QString& linha : doc.PadroesBoleto.InstrucoesCaixa.split('\n', Qt::SkipEmptyParts))
         t.Instrucoes.push_back(linha.toStdString());
     if (doc.PercentualMultaAtraso != 0)
-        t.Instrucoes.push_back(tr("Após o vencimento cobrar multa de %1%")
+        t.Instrucoes.push_back(QStringLiteral("Após o vencimento cobrar multa de %1%")
                                    .arg(QLocale(QLocale::Portuguese, QLocale::Brazil)
                                             .toString(doc.PercentualMultaAtraso, 'f', 2))
                                    .toStdString());
     else if (doc.valorMultaAtraso != 0)
-        t.Instrucoes.push_back(
-            tr("Após o vencimento cobrar multa de %1").arg(reais(doc.valorMultaAtraso)).toStdString());
+        t.Instrucoes.push_back(QStringLiteral("Após o vencimento cobrar multa de %1")
+                                   .arg(reais(doc.valorMultaAtraso))
+                                   .toStdString());
     t.GeraObsevacaoPadraoVariaveis = 1;
     t.ValorMoraJuros = centavos(doc.ValorJurosDiaAtraso);
     t.ValorDesconto = centavos(doc.ValorDesconto);
@@ -168,7 +169,8 @@ void ContaCorrente::ImprimeBoletosSemPreview() {
         BoletoCalculado calculado = calcularBoleto(dados);
         boletos.emplace_back(std::move(dados), std::move(calculado));
     }
-    const QString digitos = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
+    const QString digitos =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz"));
     const std::unique_ptr<QFile> arquivo = CriaArquivoUsuario("CobreBemX" + digitos + ".pdf");
     {
         QPdfWriter pdf(arquivo.get());
@@ -199,7 +201,8 @@ void ContaCorrente::ImprimeBoletosSemPreview() {
 void ConfiguraContaCobreBemX(ContaCorrente& conta, const ConfiguracaoConta& c) {
     if (!c.CaminhoImagens)
         throw ErroBoleto(
-            tr("É necessário informar o caminho das imagens nos Parâmetros Financeiro!").toStdString());
+            tr("É necessário informar o caminho das imagens nos Parâmetros Financeiro!")
+                .toStdString());
     conta.CodigoAgencia = c.CodigoAgenciaDefault;
     if (!c.DigitoAgenciaDefault.trimmed().isEmpty())
         conta.CodigoAgencia += '-' + c.DigitoAgenciaDefault;
@@ -214,7 +217,7 @@ void ConfiguraContaCobreBemX(ContaCorrente& conta, const ConfiguracaoConta& c) {
     email.SMTP = c.Smtp;
     email.URLImagensCodigoBarras = c.URLImagensCodigoBarras;
     email.URLLogotipo = c.URLLogotipo;
-    email.PadroesEmail.Assunto = tr("Boleto de Cobrança");
+    email.PadroesEmail.Assunto = QStringLiteral("Boleto de Cobrança");
     email.PadroesEmail.EmailFrom = {c.NomeEmpresa, c.EmailFinanceiro};
     email.PadroesEmail.FormaEnvio = 0;
 

@@ -27,9 +27,9 @@ BoletoCalculado calcularBoleto(const DadosBoleto& dados) {
     // Every bank's free field pads the nosso número with zeros: an empty one would print a
     // slip that pays into nobody's title.
     if (vazio(dados.titulo.NossoNumero))
-        throw ErroBoleto(QCoreApplication::translate("BoletoSlip",
-                                                     "O nosso número do título está em branco.")
-                             .toStdString());
+        throw ErroBoleto(
+            QCoreApplication::translate("BoletoSlip", "O nosso número do título está em branco.")
+                .toStdString());
     if (!dados.PixCopiaECola.isEmpty())
         conferirPix(dados.PixCopiaECola);
     // The engine refuses an unknown bank, non-digit fields, a value beyond ten digits and a

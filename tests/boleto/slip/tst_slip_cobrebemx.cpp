@@ -139,7 +139,8 @@ void SlipCobreBemXTest::semPastaDeImagensRecusa() {
         QCOMPARE(QString::fromUtf8(e.what()),
                  QString("É necessário informar o caminho das imagens nos Parâmetros Financeiro!"));
     }
-    QVERIFY_THROWS_EXCEPTION(ErroBoleto, ImprimeBoletoCobreBemX(c, documento(), QDate(2026, 2, 10)));
+    QVERIFY_THROWS_EXCEPTION(ErroBoleto,
+                             ImprimeBoletoCobreBemX(c, documento(), QDate(2026, 2, 10)));
     QVERIFY(m_shell->printed.isEmpty());
 }
 
@@ -163,7 +164,8 @@ void SlipCobreBemXTest::documentoPreenchido() {
     QCOMPARE(doc.PadroesBoleto.InstrucoesCaixa, QString("NÃO RECEBER APÓS 30 DIAS."));
     QCOMPARE(doc.EnderecosEmailSacado.size(), 1);
     QCOMPARE(doc.EnderecosEmailSacado.first().Nome, d.NomeCliente);
-    QVERIFY(!doc.ControleProcessamentoDocumento.Imprime && !doc.ControleProcessamentoDocumento.EnviaEmail &&
+    QVERIFY(!doc.ControleProcessamentoDocumento.Imprime &&
+            !doc.ControleProcessamentoDocumento.EnviaEmail &&
             !doc.ControleProcessamentoDocumento.GravaRemessa);
 
     // A natural person, interest as a daily percentage (which the account then zeroes),
@@ -198,7 +200,8 @@ void SlipCobreBemXTest::nossoNumeroRecusado() {
         PreencheDocumentoCobreBemX(conta, d, QDate(2026, 2, 10));
         QFAIL("not refused");
     } catch (const ErroBoleto& e) {
-        QCOMPARE(QString::fromUtf8(e.what()), "Nosso Número em branco ou Inválido (" + nossoNumero + ")");
+        QCOMPARE(QString::fromUtf8(e.what()),
+                 "Nosso Número em branco ou Inválido (" + nossoNumero + ")");
     }
 }
 

@@ -68,8 +68,9 @@ void SlipGerarPdfTest::cleanup() {
 }
 
 void SlipGerarPdfTest::nomeDoArquivo() {
-    QCOMPARE(nomeArquivoBoleto("12345678", "000123/26", QDateTime(QDate(2026, 2, 10), QTime(9, 30, 5))),
-             QString("Tit12345678000123-2610022026093005.pdf"));
+    QCOMPARE(
+        nomeArquivoBoleto("12345678", "000123/26", QDateTime(QDate(2026, 2, 10), QTime(9, 30, 5))),
+        QString("Tit12345678000123-2610022026093005.pdf"));
     // Every character a file name may not hold.
     QCOMPARE(nomeArquivoBoleto("1", "a\"*/:<>?\\|b", QDateTime(QDate(2026, 2, 10), QTime(0, 0))),
              QString("Tit1a---------b10022026000000.pdf"));
