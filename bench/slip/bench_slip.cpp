@@ -78,10 +78,22 @@ void LoteDeBoletos(benchmark::State& state) {
     state.counters["bytes"] = double(QFileInfo(lote).size());
 }
 
+// The merge alone, of 1,000 slip files already written.
+void MesclaDeBoletos(benchmark::State& state) {
+    QStringList arquivos;
+    for (int i = 0; i < TamanhoLote; ++i) {
+        QStringList linhas;
+        arquivos << GerarPDF(boleto341(i), QStringLiteral("X"), linhas);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MesclaArquivosPDF(arquivos, QStringLiteral("Merge.pdf")));
+}
+
 BENCHMARK(PisoUmaPagina)->Unit(benchmark::kMillisecond);
 BENCHMARK(UmBoleto)->Unit(benchmark::kMillisecond);
 BENCHMARK(PisoLote)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(LoteDeBoletos)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(MesclaDeBoletos)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
