@@ -87,7 +87,8 @@ bool ImprimeBoletosGerados(const QSqlDatabase& db, const QStringList& Boletos, b
                            bool levantaExcecao) {
     try {
         const QString modo = modoEmissao(db);
-        const QString lote = Boletos.isEmpty() ? QString() : MesclaArquivosPDF(Boletos, "Merge.pdf");
+        const QString lote =
+            Boletos.isEmpty() ? QString() : MesclaArquivosPDF(Boletos, "Merge.pdf");
         if (lote.isEmpty()) {
             const QString aviso =
                 QCoreApplication::translate("BoletoSlip", "Nenhum Boleto a Ser Impresso!");

@@ -154,7 +154,7 @@ struct DadosDocumento {
     std::optional<QDate> DataVencimento;
     double Valor = 0;
     double MoraDiaria = 0;
-    QString CalculoMora;  // "METODO_C": a percentage per day
+    QString CalculoMora; // "METODO_C": a percentage per day
     double Multa = 0;
     QString CalculoMulta; // "METODO_A": a percentage
     // DESCONTO_ABATIMENTO when the company parameter asks for it and the observation did not

@@ -30,13 +30,13 @@ Simbolo codificar(int simbologia, const QByteArray& dados, int correcao = 0) {
     simbolo->show_hrt = 0;
     simbolo->option_1 = correcao;
     const int erro = ZBarcode_Encode_and_Buffer_Vector(
-        simbolo.get(), reinterpret_cast<const unsigned char*>(dados.constData()),
-        int(dados.size()), 0);
+        simbolo.get(), reinterpret_cast<const unsigned char*>(dados.constData()), int(dados.size()),
+        0);
     if (erro >= ZINT_ERROR || !simbolo->vector)
-        throw ErroBoleto(QCoreApplication::translate("BoletoSlip",
-                                                     "Não foi possível desenhar o código: %1")
-                             .arg(QString::fromLatin1(simbolo->errtxt))
-                             .toStdString());
+        throw ErroBoleto(
+            QCoreApplication::translate("BoletoSlip", "Não foi possível desenhar o código: %1")
+                .arg(QString::fromLatin1(simbolo->errtxt))
+                .toStdString());
     return simbolo;
 }
 
@@ -44,13 +44,13 @@ Simbolo codificar(int simbologia, const QByteArray& dados, int correcao = 0) {
 
 void desenharCodigoBarras(QPainter& painter, QPointF origem, double pontosPorMm,
                           std::string_view digitos44) {
-    if (digitos44.size() != 44 ||
-        !std::all_of(digitos44.begin(), digitos44.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        throw ErroBoleto(QCoreApplication::translate("BoletoSlip",
-                                                     "O código de barras deve ter 44 dígitos.")
-                             .toStdString());
-    const Simbolo simbolo = codificar(
-        BARCODE_C25INTER, QByteArray(digitos44.data(), qsizetype(digitos44.size())));
+    if (digitos44.size() != 44 || !std::all_of(digitos44.begin(), digitos44.end(),
+                                               [](char c) { return c >= '0' && c <= '9'; }))
+        throw ErroBoleto(
+            QCoreApplication::translate("BoletoSlip", "O código de barras deve ter 44 dígitos.")
+                .toStdString());
+    const Simbolo simbolo =
+        codificar(BARCODE_C25INTER, QByteArray(digitos44.data(), qsizetype(digitos44.size())));
     // zint's units per module: the symbol's width over the 405 modules of 44 digits.
     const double unidade = simbolo->vector->width / ModulosCodigoBarras;
     const double escala = LarguraBarraFinaMm * pontosPorMm / unidade;

@@ -59,9 +59,9 @@ struct DadosBoleto {
     std::int64_t ValorDescontoAbatimento = 0;
 
     // Sections besides the compensation slip.
-    bool ImprimeComprovanteEntrega = false;   // aSim
-    bool ImprimeFichaRegistro = false;        // tSim
-    bool LinhaDigitavelRecibPagador = false;  // digitable line on the payer's receipt
+    bool ImprimeComprovanteEntrega = false;  // aSim
+    bool ImprimeFichaRegistro = false;       // tSim
+    bool LinhaDigitavelRecibPagador = false; // digitable line on the payer's receipt
 
     // A PIX "copia e cola" payload (EMV, CRC16 checked); empty: no QR code on the slip.
     QString PixCopiaECola;

@@ -15,7 +15,8 @@ QString nomeArquivoBoleto(const QString& nossoNumero, const QString& numeroDocum
     return "Tit" + nossoNumero + NomeArquivoValido(numeroDocumento) + digitos + ".pdf";
 }
 
-QString GerarPDF(const DadosBoleto& dados, const QString& Operacao, QStringList& MensagemInstrucao) {
+QString GerarPDF(const DadosBoleto& dados, const QString& Operacao,
+                 QStringList& MensagemInstrucao) {
     const QString nome = nomeArquivoBoleto(QString::fromStdString(dados.titulo.NossoNumero),
                                            QString::fromStdString(dados.titulo.NumeroDocumento),
                                            QDateTime::currentDateTime());

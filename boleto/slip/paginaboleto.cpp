@@ -7,7 +7,6 @@
 #include "boleto/slip/codigosvetoriais.h"
 #include "boleto/slip/renderizador.h"
 
-#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
@@ -16,8 +15,10 @@ namespace korva::boleto {
 
 namespace {
 
-QString tr(const char* texto) {
-    return QCoreApplication::translate("BoletoSlip", texto);
+// A boleto is a Brazilian bank document: its captions are the collection standard's
+// Portuguese whatever language the user works in.
+QString legenda(const char* texto) {
+    return QString::fromUtf8(texto);
 }
 
 QString qs(std::string_view s) {
@@ -35,8 +36,12 @@ constexpr double AlturaLinha = 8.5;
 constexpr double AlturaLinhaResumo = 7.5; // rows of the receipts
 constexpr double EspacoCorte = 6;
 
+// One weight only: each weight is one more font subset embedded in every slip file, and
+// the time to build it (a bold face doubled the time of a slip).
 constexpr double FonteRotulo = 5.5;
 constexpr double FonteValor = 8;
+constexpr double FonteDestaque = 9;
+constexpr double FonteCabecalho = 11;
 
 // CPF and CNPJ as people write them; anything else as it came.
 QString formatarDocumento(const QString& numero) {
@@ -104,9 +109,10 @@ Textos montarTextos(const DadosBoleto& d, const BoletoCalculado& c, VarianteLayo
         x.descontoAbatimento = formatarValor(d.ValorDescontoAbatimento);
     x.localPagamento = d.LocalPagamento;
     const QString docCedente = formatarDocumento(d.Cedente.NumeroCPFCGC);
-    x.beneficiario = juntar({d.Cedente.Nome, docCedente.isEmpty() ? QString() : "CNPJ/CPF: " + docCedente},
-                            " - ");
-    x.enderecoBeneficiario = juntar({d.Cedente.EnderecoCedente, d.Cedente.ComplementoCedente}, " - ");
+    x.beneficiario = juntar(
+        {d.Cedente.Nome, docCedente.isEmpty() ? QString() : "CNPJ/CPF: " + docCedente}, " - ");
+    x.enderecoBeneficiario =
+        juntar({d.Cedente.EnderecoCedente, d.Cedente.ComplementoCedente}, " - ");
     x.agenciaCodigo = qs(b.textos.AAgenciaCodigoCedente);
     x.nossoNumero = qs(b.textos.ANossoNumero);
     if (variante == VarianteLayout::HsbcNaoRegistrada) {
@@ -119,7 +125,8 @@ Textos montarTextos(const DadosBoleto& d, const BoletoCalculado& c, VarianteLayo
     x.especieDoc = qs(b.textos.AEspecieDocumento);
     x.usoBanco = qs(b.textos.AUsoBanco);
     x.numeroDocumento = qs(t.NumeroDocumento);
-    x.dataDocumento = d.DataDocumento.isValid() ? d.DataDocumento.toString("dd/MM/yyyy") : QString();
+    x.dataDocumento =
+        d.DataDocumento.isValid() ? d.DataDocumento.toString("dd/MM/yyyy") : QString();
     x.dataProcessamento =
         d.DataProcessamento.isValid() ? d.DataProcessamento.toString("dd/MM/yyyy") : QString();
     x.aceite = d.AceiteDocumento ? "S" : "N";
@@ -131,8 +138,8 @@ Textos montarTextos(const DadosBoleto& d, const BoletoCalculado& c, VarianteLayo
         cep = cep.left(5) + '-' + cep.mid(5);
     x.cidadePagador = juntar({cep, d.Sacado.Cidade, d.Sacado.Estado}, " - ");
     if (d.SacadorAvalista)
-        x.avalista = juntar({d.SacadorAvalista->Nome, formatarDocumento(d.SacadorAvalista->NumeroCPFCGC)},
-                            " - ");
+        x.avalista = juntar(
+            {d.SacadorAvalista->Nome, formatarDocumento(d.SacadorAvalista->NumeroCPFCGC)}, " - ");
     if (variante == VarianteLayout::Banestes)
         x.chaveASBACE = qs(b.chaveASBACE.view());
     x.instrucoes = c.instrucoes.join('\n');
@@ -155,10 +162,9 @@ public:
         return QRectF(x * mm_, y * mm_, w * mm_, h * mm_);
     }
 
-    void fonte(double pontos, bool negrito = false) {
+    void fonte(double pontos) {
         QFont f = base_;
         f.setPointSizeF(pontos);
-        f.setBold(negrito);
         p_.setFont(f);
     }
 
@@ -170,8 +176,8 @@ public:
 
     // One line of text, cut with an ellipsis when it does not fit.
     void texto(double x, double y, double w, double h, const QString& s, double pontos,
-               Qt::Alignment alinhamento = Qt::AlignLeft, bool negrito = false) {
-        fonte(pontos, negrito);
+               Qt::Alignment alinhamento = Qt::AlignLeft) {
+        fonte(pontos);
         p_.setPen(Qt::black);
         const QRectF area = r(x, y, w, h);
         const QFontMetricsF medidas(p_.font(), p_.device());
@@ -190,16 +196,18 @@ public:
         p_.restore();
     }
 
-    // A captioned box: its outline, the caption small at the top, the value below.
+    // A captioned box: its outline, the caption small at the top, the value below; a
+    // highlighted value (due date, amount) a size larger.
     void caixa(double x, double y, double w, double h, const QString& rotulo,
                const QString& valor = {}, Qt::Alignment alinhamento = Qt::AlignLeft,
-               bool negrito = false) {
+               bool destaque = false) {
         p_.setPen(QPen(Qt::black, 0.2 * mm_));
         p_.setBrush(Qt::NoBrush);
         p_.drawRect(r(x, y, w, h));
         texto(x + 0.8, y + 0.3, w - 1.6, 2.6, rotulo, FonteRotulo);
         if (!valor.isEmpty())
-            texto(x + 0.8, y + h - 4.4, w - 1.6, 4, valor, FonteValor, alinhamento, negrito);
+            texto(x + 0.8, y + h - 4.4, w - 1.6, 4, valor, destaque ? FonteDestaque : FonteValor,
+                  alinhamento);
     }
 
     // A box with several lines of value under its caption.
@@ -210,7 +218,7 @@ public:
         for (const QString& l : linhas) {
             if (l.isEmpty())
                 continue;
-            texto(x + 0.8, yy, w - 1.6, 3.4, l, FonteValor - 0.5);
+            texto(x + 0.8, yy, w - 1.6, 3.4, l, FonteValor);
             yy += 3.3;
         }
     }
@@ -225,97 +233,101 @@ private:
 
 // The head of a section: bank name, code with digit, and the text on the right (the
 // digitable line or the section's name).
-void cabecalho(Folha& f, double y, const Textos& x, const QString& direita, bool linhaDigitavel) {
-    f.texto(Esquerda, y, 52, AlturaCabecalho, x.nomeBanco, 10, Qt::AlignLeft, true);
+void cabecalho(Folha& f, double y, const Textos& x, const QString& direita) {
+    f.texto(Esquerda, y, 52, AlturaCabecalho, x.nomeBanco, FonteCabecalho, Qt::AlignLeft);
     f.linha(Esquerda + 53, y + 1.5, Esquerda + 53, y + AlturaCabecalho, 0.6);
-    f.texto(Esquerda + 53, y, 20, AlturaCabecalho, x.codigoBanco, 13, Qt::AlignHCenter, true);
+    f.texto(Esquerda + 53, y, 20, AlturaCabecalho, x.codigoBanco, FonteCabecalho + 2,
+            Qt::AlignHCenter);
     f.linha(Esquerda + 73, y + 1.5, Esquerda + 73, y + AlturaCabecalho, 0.6);
-    f.texto(Esquerda + 74, y, Largura - 74, AlturaCabecalho, direita, linhaDigitavel ? 11.5 : 9,
-            Qt::AlignRight, true);
+    f.texto(Esquerda + 74, y, Largura - 74, AlturaCabecalho, direita, FonteCabecalho,
+            Qt::AlignRight);
     f.linha(Esquerda, y + AlturaCabecalho, Esquerda + Largura, y + AlturaCabecalho, 0.5);
 }
 
 double linhaDeCorte(Folha& f, double y) {
     const double meio = y + EspacoCorte / 2;
     f.linha(Esquerda, meio, Esquerda + Largura, meio, 0.2, Qt::DashLine);
-    f.texto(Esquerda + Largura - 40, meio - 2.8, 40, 2.6, tr("Corte na linha pontilhada"), 5,
-            Qt::AlignRight);
+    f.texto(Esquerda + Largura - 40, meio - 2.8, 40, 2.6, legenda("Corte na linha pontilhada"),
+            FonteRotulo, Qt::AlignRight);
     return y + EspacoCorte;
 }
 
 void rodapeSecao(Folha& f, double y, const QString& texto) {
-    f.texto(Esquerda, y + 0.3, Largura, 2.8, texto, 6, Qt::AlignRight);
+    f.texto(Esquerda, y + 0.3, Largura, 2.8, texto, FonteRotulo, Qt::AlignRight);
 }
 
 double comprovanteEntrega(Folha& f, double y, const Textos& x) {
     const double h = AlturaLinhaResumo;
-    cabecalho(f, y, x, tr("Comprovante de Entrega"), false);
+    cabecalho(f, y, x, legenda("Comprovante de Entrega"));
     y += AlturaCabecalho;
     const double a = 95, b = 47, c = Largura - a - b;
-    f.caixa(Esquerda, y, a, h, tr("Beneficiário"), x.beneficiario);
-    f.caixa(Esquerda + a, y, b, h, tr("Agência/Código Beneficiário"), x.agenciaCodigo, Qt::AlignRight);
-    f.caixa(Esquerda + a + b, y, c, h, tr("Vencimento"), x.vencimento, Qt::AlignRight, true);
+    f.caixa(Esquerda, y, a, h, legenda("Beneficiário"), x.beneficiario);
+    f.caixa(Esquerda + a, y, b, h, legenda("Agência/Código Beneficiário"), x.agenciaCodigo,
+            Qt::AlignRight);
+    f.caixa(Esquerda + a + b, y, c, h, legenda("Vencimento"), x.vencimento, Qt::AlignRight, true);
     y += h;
-    f.caixa(Esquerda, y, a, h, tr("Pagador"), x.pagador);
-    f.caixa(Esquerda + a, y, b, h, tr("Nosso Número"), x.nossoNumero, Qt::AlignRight);
-    f.caixa(Esquerda + a + b, y, c, h, tr("(=) Valor do Documento"), x.valorDocumento, Qt::AlignRight);
+    f.caixa(Esquerda, y, a, h, legenda("Pagador"), x.pagador);
+    f.caixa(Esquerda + a, y, b, h, legenda("Nosso Número"), x.nossoNumero, Qt::AlignRight);
+    f.caixa(Esquerda + a + b, y, c, h, legenda("(=) Valor do Documento"), x.valorDocumento,
+            Qt::AlignRight);
     y += h;
-    f.caixa(Esquerda, y, a, h, tr("Recebi(emos) o bloqueto/título com as características acima."),
-            tr("Número do Documento: %1").arg(x.numeroDocumento));
-    f.caixa(Esquerda + a, y, b, h, tr("Data"));
-    f.caixa(Esquerda + a + b, y, c, h, tr("Assinatura"));
+    f.caixa(Esquerda, y, a, h, legenda("Recebi(emos) o bloqueto/título com as características acima."),
+            legenda("Número do Documento: %1").arg(x.numeroDocumento));
+    f.caixa(Esquerda + a, y, b, h, legenda("Data"));
+    f.caixa(Esquerda + a + b, y, c, h, legenda("Assinatura"));
     return y + h;
 }
 
 double reciboPagador(Folha& f, double y, const Textos& x, bool comLinhaDigitavel) {
     const double h = AlturaLinhaResumo;
-    cabecalho(f, y, x, comLinhaDigitavel ? x.linhaDigitavel : tr("Recibo do Pagador"),
-              comLinhaDigitavel);
+    cabecalho(f, y, x, comLinhaDigitavel ? x.linhaDigitavel : legenda("Recibo do Pagador"));
     y += AlturaCabecalho;
     const double a = 95, b = 47, c = Largura - a - b;
-    f.caixa(Esquerda, y, a, h, tr("Beneficiário"), x.beneficiario);
-    f.caixa(Esquerda + a, y, b, h, tr("Agência/Código Beneficiário"), x.agenciaCodigo, Qt::AlignRight);
-    f.caixa(Esquerda + a + b, y, c, h, tr("Vencimento"), x.vencimento, Qt::AlignRight, true);
+    f.caixa(Esquerda, y, a, h, legenda("Beneficiário"), x.beneficiario);
+    f.caixa(Esquerda + a, y, b, h, legenda("Agência/Código Beneficiário"), x.agenciaCodigo,
+            Qt::AlignRight);
+    f.caixa(Esquerda + a + b, y, c, h, legenda("Vencimento"), x.vencimento, Qt::AlignRight, true);
     y += h;
-    f.caixa(Esquerda, y, a, h, tr("Pagador"), juntar({x.pagador, x.documentoPagador}, " - "));
-    f.caixa(Esquerda + a, y, b, h, tr("Nosso Número"), x.nossoNumero, Qt::AlignRight);
-    f.caixa(Esquerda + a + b, y, c, h, tr("(=) Valor do Documento"), x.valorDocumento,
+    f.caixa(Esquerda, y, a, h, legenda("Pagador"), juntar({x.pagador, x.documentoPagador}, " - "));
+    f.caixa(Esquerda + a, y, b, h, legenda("Nosso Número"), x.nossoNumero, Qt::AlignRight);
+    f.caixa(Esquerda + a + b, y, c, h, legenda("(=) Valor do Documento"), x.valorDocumento,
             Qt::AlignRight, true);
     y += h;
-    f.caixa(Esquerda, y, 40, h, tr("Número do Documento"), x.numeroDocumento);
-    f.caixa(Esquerda + 40, y, 25, h, tr("Data do Documento"), x.dataDocumento);
-    f.caixa(Esquerda + 65, y, 15, h, tr("Espécie Doc."), x.especieDoc);
-    f.caixa(Esquerda + 80, y, 15, h, tr("Carteira"), x.carteira);
-    f.caixa(Esquerda + a, y, b, h, tr("(-) Desconto/Abatimento"), x.descontoAbatimento, Qt::AlignRight);
-    f.caixa(Esquerda + a + b, y, c, h, tr("(=) Valor Cobrado"));
+    f.caixa(Esquerda, y, 40, h, legenda("Número do Documento"), x.numeroDocumento);
+    f.caixa(Esquerda + 40, y, 25, h, legenda("Data do Documento"), x.dataDocumento);
+    f.caixa(Esquerda + 65, y, 15, h, legenda("Espécie Doc."), x.especieDoc);
+    f.caixa(Esquerda + 80, y, 15, h, legenda("Carteira"), x.carteira);
+    f.caixa(Esquerda + a, y, b, h, legenda("(-) Desconto/Abatimento"), x.descontoAbatimento,
+            Qt::AlignRight);
+    f.caixa(Esquerda + a + b, y, c, h, legenda("(=) Valor Cobrado"));
     y += h;
-    rodapeSecao(f, y, tr("Autenticação mecânica - Recibo do Pagador"));
+    rodapeSecao(f, y, legenda("Autenticação mecânica - Recibo do Pagador"));
     return y + 3.5;
 }
 
 double fichaRegistro(Folha& f, double y, const Textos& x) {
     const double h = AlturaLinhaResumo;
-    cabecalho(f, y, x, tr("Ficha de Registro"), false);
+    cabecalho(f, y, x, legenda("Ficha de Registro"));
     y += AlturaCabecalho;
-    f.caixa(Esquerda, y, Esquerdo, h, tr("Beneficiário"), x.beneficiario);
-    f.caixa(Esquerda + Esquerdo, y, ColunaDireita, h, tr("Vencimento"), x.vencimento,
+    f.caixa(Esquerda, y, Esquerdo, h, legenda("Beneficiário"), x.beneficiario);
+    f.caixa(Esquerda + Esquerdo, y, ColunaDireita, h, legenda("Vencimento"), x.vencimento,
             Qt::AlignRight, true);
     y += h;
-    f.caixa(Esquerda, y, 25, h, tr("Data do Documento"), x.dataDocumento);
-    f.caixa(Esquerda + 25, y, 37, h, tr("Número do Documento"), x.numeroDocumento);
-    f.caixa(Esquerda + 62, y, 20, h, tr("Espécie Doc."), x.especieDoc);
-    f.caixa(Esquerda + 82, y, 14, h, tr("Aceite"), x.aceite);
-    f.caixa(Esquerda + 96, y, Esquerdo - 96, h, tr("Data do Processamento"), x.dataProcessamento);
-    f.caixa(Esquerda + Esquerdo, y, ColunaDireita, h, tr("Agência/Código Beneficiário"),
+    f.caixa(Esquerda, y, 25, h, legenda("Data do Documento"), x.dataDocumento);
+    f.caixa(Esquerda + 25, y, 37, h, legenda("Número do Documento"), x.numeroDocumento);
+    f.caixa(Esquerda + 62, y, 20, h, legenda("Espécie Doc."), x.especieDoc);
+    f.caixa(Esquerda + 82, y, 14, h, legenda("Aceite"), x.aceite);
+    f.caixa(Esquerda + 96, y, Esquerdo - 96, h, legenda("Data do Processamento"), x.dataProcessamento);
+    f.caixa(Esquerda + Esquerdo, y, ColunaDireita, h, legenda("Agência/Código Beneficiário"),
             x.agenciaCodigo, Qt::AlignRight);
     y += h;
-    f.caixa(Esquerda, y, 95, h, tr("Pagador"), x.pagador);
-    f.caixa(Esquerda + 95, y, Esquerdo - 95, h, tr("CPF/CNPJ do Pagador"), x.documentoPagador);
-    f.caixa(Esquerda + Esquerdo, y, ColunaDireita, h, tr("Nosso Número"), x.nossoNumero,
+    f.caixa(Esquerda, y, 95, h, legenda("Pagador"), x.pagador);
+    f.caixa(Esquerda + 95, y, Esquerdo - 95, h, legenda("CPF/CNPJ do Pagador"), x.documentoPagador);
+    f.caixa(Esquerda + Esquerdo, y, ColunaDireita, h, legenda("Nosso Número"), x.nossoNumero,
             Qt::AlignRight);
     y += h;
-    f.caixa(Esquerda, y, Esquerdo, h, tr("Sacador / Avalista"), x.avalista);
-    f.caixa(Esquerda + Esquerdo, y, ColunaDireita, h, tr("(=) Valor do Documento"),
+    f.caixa(Esquerda, y, Esquerdo, h, legenda("Sacador / Avalista"), x.avalista);
+    f.caixa(Esquerda + Esquerdo, y, ColunaDireita, h, legenda("(=) Valor do Documento"),
             x.valorDocumento, Qt::AlignRight, true);
     return y + h;
 }
@@ -325,60 +337,61 @@ double fichaCompensacao(Folha& f, double y, const Textos& x, const DadosBoleto& 
                         const BoletoCalculado& c, VarianteLayout variante) {
     const double h = AlturaLinha;
     const double xd = Esquerda + Esquerdo;
-    cabecalho(f, y, x, x.linhaDigitavel, true);
+    cabecalho(f, y, x, x.linhaDigitavel);
     y += AlturaCabecalho;
     if (variante == VarianteLayout::Banestes) {
-        f.caixa(Esquerda, y, Largura, h, tr("Chave ASBACE"), x.chaveASBACE);
+        f.caixa(Esquerda, y, Largura, h, legenda("Chave ASBACE"), x.chaveASBACE);
         y += h;
     }
-    f.caixa(Esquerda, y, Esquerdo, h,
-            tr("Local de Pagamento (Pagável preferencialmente em qualquer agência até o vencimento)"),
-            x.localPagamento);
-    f.caixa(xd, y, ColunaDireita, h, tr("Vencimento"), x.vencimento, Qt::AlignRight, true);
+    f.caixa(
+        Esquerda, y, Esquerdo, h,
+        legenda("Local de Pagamento (Pagável preferencialmente em qualquer agência até o vencimento)"),
+        x.localPagamento);
+    f.caixa(xd, y, ColunaDireita, h, legenda("Vencimento"), x.vencimento, Qt::AlignRight, true);
     y += h;
     // Caixa's layout and any beneficiary with a printed address take a second line.
-    const bool comEndereco =
-        variante == VarianteLayout::Caixa || !x.enderecoBeneficiario.isEmpty();
+    const bool comEndereco = variante == VarianteLayout::Caixa || !x.enderecoBeneficiario.isEmpty();
     const double hb = comEndereco ? 11 : h;
-    f.caixaLinhas(Esquerda, y, Esquerdo, hb, tr("Beneficiário"),
+    f.caixaLinhas(Esquerda, y, Esquerdo, hb, legenda("Beneficiário"),
                   {x.beneficiario, x.enderecoBeneficiario});
-    f.caixa(xd, y, ColunaDireita, hb, tr("Agência/Código Beneficiário"), x.agenciaCodigo,
+    f.caixa(xd, y, ColunaDireita, hb, legenda("Agência/Código Beneficiário"), x.agenciaCodigo,
             Qt::AlignRight);
     y += hb;
-    f.caixa(Esquerda, y, 25, h, tr("Data do Documento"), x.dataDocumento);
-    f.caixa(Esquerda + 25, y, 37, h, tr("Número do Documento"), x.numeroDocumento);
-    f.caixa(Esquerda + 62, y, 20, h, tr("Espécie Doc."), x.especieDoc);
-    f.caixa(Esquerda + 82, y, 14, h, tr("Aceite"), x.aceite);
-    f.caixa(Esquerda + 96, y, Esquerdo - 96, h, tr("Data do Processamento"), x.dataProcessamento);
-    f.caixa(xd, y, ColunaDireita, h, tr("Nosso Número"), x.nossoNumero, Qt::AlignRight);
+    f.caixa(Esquerda, y, 25, h, legenda("Data do Documento"), x.dataDocumento);
+    f.caixa(Esquerda + 25, y, 37, h, legenda("Número do Documento"), x.numeroDocumento);
+    f.caixa(Esquerda + 62, y, 20, h, legenda("Espécie Doc."), x.especieDoc);
+    f.caixa(Esquerda + 82, y, 14, h, legenda("Aceite"), x.aceite);
+    f.caixa(Esquerda + 96, y, Esquerdo - 96, h, legenda("Data do Processamento"), x.dataProcessamento);
+    f.caixa(xd, y, ColunaDireita, h, legenda("Nosso Número"), x.nossoNumero, Qt::AlignRight);
     y += h;
-    f.caixa(Esquerda, y, 25, h, tr("Uso do Banco"), x.usoBanco);
-    f.caixa(Esquerda + 25, y, 20, h, tr("Carteira"), x.carteira);
-    f.caixa(Esquerda + 45, y, 17, h, tr("Espécie"), QStringLiteral("R$"));
-    f.caixa(Esquerda + 62, y, 34, h, tr("Quantidade"));
-    f.caixa(Esquerda + 96, y, Esquerdo - 96, h, tr("Valor"));
-    f.caixa(xd, y, ColunaDireita, h, tr("(=) Valor do Documento"), x.valorDocumento,
-            Qt::AlignRight, true);
+    f.caixa(Esquerda, y, 25, h, legenda("Uso do Banco"), x.usoBanco);
+    f.caixa(Esquerda + 25, y, 20, h, legenda("Carteira"), x.carteira);
+    f.caixa(Esquerda + 45, y, 17, h, legenda("Espécie"), QStringLiteral("R$"));
+    f.caixa(Esquerda + 62, y, 34, h, legenda("Quantidade"));
+    f.caixa(Esquerda + 96, y, Esquerdo - 96, h, legenda("Valor"));
+    f.caixa(xd, y, ColunaDireita, h, legenda("(=) Valor do Documento"), x.valorDocumento, Qt::AlignRight,
+            true);
     y += h;
-    const QString valores[] = {tr("(-) Desconto/Abatimento"), tr("(-) Outras Deduções"),
-                               tr("(+) Mora/Multa"), tr("(+) Outros Acréscimos"),
-                               tr("(=) Valor Cobrado")};
+    const QString valores[] = {legenda("(-) Desconto/Abatimento"), legenda("(-) Outras Deduções"),
+                               legenda("(+) Mora/Multa"), legenda("(+) Outros Acréscimos"),
+                               legenda("(=) Valor Cobrado")};
     f.caixa(Esquerda, y, Esquerdo, 5 * h,
-            tr("Instruções (Todas as informações deste bloqueto são de exclusiva "
+            legenda("Instruções (Todas as informações deste bloqueto são de exclusiva "
                "responsabilidade do beneficiário.)"));
-    f.paragrafo(Esquerda + 0.8, y + 3.2, Esquerdo - 1.6, 5 * h - 3.6, x.instrucoes, 7);
+    f.paragrafo(Esquerda + 0.8, y + 3.2, Esquerdo - 1.6, 5 * h - 3.6, x.instrucoes, FonteValor);
     for (int i = 0; i < 5; ++i)
-        f.caixa(xd, y + i * h, ColunaDireita, h, valores[i], i == 0 ? x.descontoAbatimento : QString(),
-                Qt::AlignRight);
+        f.caixa(xd, y + i * h, ColunaDireita, h, valores[i],
+                i == 0 ? x.descontoAbatimento : QString(), Qt::AlignRight);
     y += 5 * h;
     const double hp = 17;
-    f.caixaLinhas(Esquerda, y, Esquerdo, hp, tr("Pagador"), {x.pagador, x.enderecoPagador, x.cidadePagador});
-    f.caixa(xd, y, ColunaDireita, hp / 2, tr("CPF/CNPJ do Pagador"), x.documentoPagador);
-    f.caixa(xd, y + hp / 2, ColunaDireita, hp / 2, tr("Código de Baixa"));
+    f.caixaLinhas(Esquerda, y, Esquerdo, hp, legenda("Pagador"),
+                  {x.pagador, x.enderecoPagador, x.cidadePagador});
+    f.caixa(xd, y, ColunaDireita, hp / 2, legenda("CPF/CNPJ do Pagador"), x.documentoPagador);
+    f.caixa(xd, y + hp / 2, ColunaDireita, hp / 2, legenda("Código de Baixa"));
     y += hp;
-    f.caixa(Esquerda, y, Largura, 6, tr("Sacador / Avalista"), x.avalista);
+    f.caixa(Esquerda, y, Largura, 6, legenda("Sacador / Avalista"), x.avalista);
     y += 6;
-    rodapeSecao(f, y, tr("Autenticação mecânica - Ficha de Compensação"));
+    rodapeSecao(f, y, legenda("Autenticação mecânica - Ficha de Compensação"));
     y += 3.5;
     desenharCodigoBarras(f.painter(), QPointF(Esquerda * f.mm(), y * f.mm()), f.mm(),
                          c.boleto.codigoBarras.view());
@@ -386,9 +399,9 @@ double fichaCompensacao(Folha& f, double y, const Textos& x, const DadosBoleto& 
     if (!d.PixCopiaECola.isEmpty()) {
         // Beside the barcode, clear of its quiet zone.
         const double xp = Esquerda + 125, lp = Largura - 125, lado = 26;
-        f.texto(xp, y - 0.5, lp, 4, tr("Pague com PIX"), 8, Qt::AlignLeft, true);
+        f.texto(xp, y - 0.5, lp, 4, legenda("Pague com PIX"), FonteDestaque, Qt::AlignLeft);
         desenharQrCode(f.painter(), f.r(xp, y + 3.5, lado, lado), d.PixCopiaECola.toLatin1());
-        f.paragrafo(xp, y + 4.5 + lado, lp, 14, d.PixCopiaECola, 5.5, Qt::TextWrapAnywhere);
+        f.paragrafo(xp, y + 4.5 + lado, lp, 14, d.PixCopiaECola, FonteRotulo, Qt::TextWrapAnywhere);
         fim = y + 4.5 + lado + 14;
     }
     return fim;
@@ -401,7 +414,9 @@ QString codigoBancoComDigito(std::string_view banco) {
     const int resto = Mod11R(codigo.view(), 9);
     const int dv = 11 - resto;
     // Caixa prints 0 where the rule gives 10; every other bank prints X.
-    QString digito = dv == 11 ? "0" : dv == 10 ? (codigo == "104" ? "0" : "X") : QString::number(dv);
+    QString digito = dv == 11   ? "0"
+                     : dv == 10 ? (codigo == "104" ? "0" : "X")
+                                : QString::number(dv);
     return qs(codigo.view()) + '-' + digito;
 }
 
@@ -422,7 +437,8 @@ VarianteLayout varianteDoBanco(std::string_view banco, std::string_view cobranca
 
 void desenharBoleto(QPainter& painter, const DadosBoleto& dados, const BoletoCalculado& calculado,
                     LayoutBoleto layout) {
-    const auto variante = varianteDoBanco(calculado.boleto.banco.view(), dados.titulo.CobrancaRegistrada);
+    const auto variante =
+        varianteDoBanco(calculado.boleto.banco.view(), dados.titulo.CobrancaRegistrada);
     const Textos x = montarTextos(dados, calculado, variante);
     Folha f(painter);
     double y = Topo;
@@ -436,6 +452,15 @@ void desenharBoleto(QPainter& painter, const DadosBoleto& dados, const BoletoCal
             y = linhaDeCorte(f, fichaRegistro(f, y, x));
     }
     fichaCompensacao(f, y, x, dados, calculado, variante);
+}
+
+void desenharFichaCompensacao(QPainter& painter, const DadosBoleto& dados,
+                              const BoletoCalculado& calculado, double topoMm) {
+    const auto variante =
+        varianteDoBanco(calculado.boleto.banco.view(), dados.titulo.CobrancaRegistrada);
+    Folha f(painter);
+    fichaCompensacao(f, topoMm, montarTextos(dados, calculado, variante), dados, calculado,
+                     variante);
 }
 
 } // namespace korva::boleto

@@ -31,8 +31,7 @@ void conferirPix(const QString& payload) {
     if (payload.size() < 8 || payload.mid(payload.size() - 8, 4) != QLatin1String("6304"))
         recusar(QT_TRANSLATE_NOOP("BoletoSlip", "falta o campo CRC16 no final."));
     const QByteArray dados = payload.toLatin1();
-    if (crc16Pix(QByteArrayView(dados).first(dados.size() - 4)) !=
-        payload.right(4).toUpper())
+    if (crc16Pix(QByteArrayView(dados).first(dados.size() - 4)) != payload.right(4).toUpper())
         recusar(QT_TRANSLATE_NOOP("BoletoSlip", "o CRC16 não confere."));
 }
 

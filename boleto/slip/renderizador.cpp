@@ -15,7 +15,7 @@ namespace korva::boleto {
 namespace {
 
 // Device units per inch of the slip's PDF; bars are placed to a hundredth of their width.
-constexpr int ResolucaoPdf = 2400;
+constexpr int ResolucaoPdf = 600;
 
 bool vazio(std::string_view s) {
     return s.find_first_not_of(" \t") == std::string_view::npos;
@@ -27,9 +27,9 @@ BoletoCalculado calcularBoleto(const DadosBoleto& dados) {
     // Every bank's free field pads the nosso número with zeros: an empty one would print a
     // slip that pays into nobody's title.
     if (vazio(dados.titulo.NossoNumero))
-        throw ErroBoleto(QCoreApplication::translate("BoletoSlip",
-                                                     "O nosso número do título está em branco.")
-                             .toStdString());
+        throw ErroBoleto(
+            QCoreApplication::translate("BoletoSlip", "O nosso número do título está em branco.")
+                .toStdString());
     if (!dados.PixCopiaECola.isEmpty())
         conferirPix(dados.PixCopiaECola);
     // The engine refuses an unknown bank, non-digit fields, a value beyond ten digits and a

@@ -31,6 +31,11 @@ BoletoCalculado calcularBoleto(const DadosBoleto& dados);
 void desenharBoleto(QPainter& painter, const DadosBoleto& dados, const BoletoCalculado& calculado,
                     LayoutBoleto layout = LayoutBoleto::Padrao);
 
+// The compensation slip alone with its top `topoMm` millimetres down the page, under a
+// receipt drawn by the caller (the alternative engine's custom HTML receipt).
+void desenharFichaCompensacao(QPainter& painter, const DadosBoleto& dados,
+                              const BoletoCalculado& calculado, double topoMm);
+
 // The slip as one A4 PDF written to `saida`: calculated, checked, drawn with the embedded
 // sans family. Writes nothing when the slip is refused.
 BoletoCalculado renderizarBoleto(const DadosBoleto& dados, QIODevice& saida,

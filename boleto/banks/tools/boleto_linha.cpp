@@ -6,12 +6,15 @@
 #include "boleto/banks/tools/entrada.h"
 
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace korva::boleto;
 
@@ -22,7 +25,8 @@ constexpr int ErroDeUso = 2;
 
 const char* const Uso =
     "uso: boleto-linha banco=CODIGO vencimento=dd/mm/aaaa valor=1234.56 [Nome=valor ...]\n"
-    "     boleto-linha --valida LINHA_OU_CODIGO [--referencia dd/mm/aaaa]\n";
+    "     boleto-linha --valida LINHA_OU_CODIGO [--referencia dd/mm/aaaa]\n"
+    "     boleto-linha --pdf ARQUIVO banco=CODIGO ... (o boleto impresso, por boleto-linha-pdf)\n";
 
 Data hoje() {
     const std::time_t agora = std::time(nullptr);
@@ -73,6 +77,21 @@ int validar(std::string_view texto, Data referencia) {
     return 0;
 }
 
+// Drawing a slip needs the module's renderer (Qt); this tool stays plain C++ and hands
+// --pdf to its sibling program, installed beside it.
+int imprimirPdf(char** argv) {
+    char proprio[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", proprio, sizeof proprio - 1);
+    if (n > 0) {
+        std::string caminho(proprio, static_cast<std::size_t>(n));
+        caminho = caminho.substr(0, caminho.rfind('/') + 1) + "boleto-linha-pdf";
+        argv[0] = caminho.data();
+        execv(caminho.c_str(), argv);
+    }
+    std::cerr << "boleto-linha: --pdf precisa de boleto-linha-pdf na mesma pasta.\n";
+    return ErroDeUso;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -82,6 +101,8 @@ int main(int argc, char** argv) {
             std::cerr << Uso;
             return ErroDeUso;
         }
+        if (argumentos[0] == "--pdf")
+            return imprimirPdf(argv);
         if (argumentos[0] != "--valida")
             return gerar(argumentos);
 

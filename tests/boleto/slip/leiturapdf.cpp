@@ -31,8 +31,8 @@ QString texto(const QString& pdf) {
 
 QString textoDaPagina(const QString& pdf, int pagina) {
     const QString n = QString::number(pagina);
-    return dobrar(QString::fromUtf8(
-        executar("pdftotext", {"-enc", "UTF-8", "-f", n, "-l", n, pdf, "-"})));
+    return dobrar(
+        QString::fromUtf8(executar("pdftotext", {"-enc", "UTF-8", "-f", n, "-l", n, pdf, "-"})));
 }
 
 int paginas(const QString& pdf) {
@@ -44,7 +44,9 @@ int paginas(const QString& pdf) {
 QStringList codigos(const QString& pdf) {
     QTemporaryDir pasta;
     const QString base = pasta.filePath("pagina");
-    executar("pdftoppm", {"-r", "300", "-gray", "-singlefile", "-f", "1", "-l", "1", pdf, base});
+    // The lower 60 % of an A4 page at 300 dpi: where every layout puts its barcode.
+    executar("pdftoppm", {"-r", "300", "-gray", "-singlefile", "-f", "1", "-l", "1", "-x", "0",
+                          "-y", "1400", "-W", "2480", "-H", "2108", pdf, base});
     // zbarimg answers 4 when it finds nothing: that is an empty answer, not a failure.
     QProcess p;
     p.start("zbarimg", {"--quiet", "-Sdisable", "-Si25.enable", "-Sqrcode.enable", base + ".pgm"});

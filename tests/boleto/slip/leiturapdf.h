@@ -12,7 +12,8 @@ QString texto(const QString& pdf);
 // The text of one page (1-based).
 QString textoDaPagina(const QString& pdf, int pagina);
 int paginas(const QString& pdf);
-// The symbols zbarimg finds on the first page rasterised at 300 dpi, as "TYPE:data".
+// The symbols zbarimg finds on the first page rasterised at 300 dpi (its lower part, where
+// slips carry their codes), as "TYPE:data".
 QStringList codigos(const QString& pdf);
 // The data of the symbols of one type ("I2/5", "QR-Code").
 QStringList codigosDoTipo(const QString& pdf, const QString& tipo);

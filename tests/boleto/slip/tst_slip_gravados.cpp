@@ -48,7 +48,7 @@ QByteArray pdfCom(const QString& texto) {
 int modo(const QString& caminho) {
     struct stat info {};
     return ::stat(QFile::encodeName(caminho).constData(), &info) == 0 ? int(info.st_mode & 0777)
-                                                                        : -1;
+                                                                      : -1;
 }
 
 } // namespace
@@ -143,7 +143,9 @@ void SlipGravadosTest::restauraOMaisNovo() {
 void SlipGravadosTest::nomeEmBrancoUsaONomePadrao() {
     gravar(7003, "   ", pdfCom("SEM NOME"), "2025-03-01 10:00:00");
     const QString caminho = carregarBoleto(m_db->database(), 7003);
-    QVERIFY2(QRegularExpression("^Tit7003\\d{14}\\.pdf$").match(QFileInfo(caminho).fileName()).hasMatch(),
+    QVERIFY2(QRegularExpression("^Tit7003\\d{14}\\.pdf$")
+                 .match(QFileInfo(caminho).fileName())
+                 .hasMatch(),
              qPrintable(caminho));
     QVERIFY(leiturapdf::texto(caminho).contains("SEM NOME"));
     QCOMPARE(nomePadraoBoletoGravado(7003, QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5))),

@@ -15,12 +15,31 @@ namespace {
 
 const QStringList legendasDaFicha = {
     "Local de Pagamento (Pagável preferencialmente em qualquer agência até o vencimento)",
-    "Vencimento", "Beneficiário", "Agência/Código Beneficiário", "Data do Documento",
-    "Número do Documento", "Espécie Doc.", "Aceite", "Data do Processamento", "Nosso Número",
-    "Uso do Banco", "Carteira", "Espécie", "Quantidade", "Valor", "(=) Valor do Documento",
-    "(-) Desconto/Abatimento", "(-) Outras Deduções", "(+) Mora/Multa", "(+) Outros Acréscimos",
-    "(=) Valor Cobrado", "Instruções (Todas as informações deste bloqueto são de exclusiva",
-    "Pagador", "CPF/CNPJ do Pagador", "Sacador / Avalista", "Código de Baixa",
+    "Vencimento",
+    "Beneficiário",
+    "Agência/Código Beneficiário",
+    "Data do Documento",
+    "Número do Documento",
+    "Espécie Doc.",
+    "Aceite",
+    "Data do Processamento",
+    "Nosso Número",
+    "Uso do Banco",
+    "Carteira",
+    "Espécie",
+    "Quantidade",
+    "Valor",
+    "(=) Valor do Documento",
+    "(-) Desconto/Abatimento",
+    "(-) Outras Deduções",
+    "(+) Mora/Multa",
+    "(+) Outros Acréscimos",
+    "(=) Valor Cobrado",
+    "Instruções (Todas as informações deste bloqueto são de exclusiva",
+    "Pagador",
+    "CPF/CNPJ do Pagador",
+    "Sacador / Avalista",
+    "Código de Baixa",
     "Autenticação mecânica - Ficha de Compensação"};
 
 } // namespace
@@ -58,32 +77,50 @@ void SlipRenderTest::bancoLidoDeVolta_data() {
     QTest::addColumn<QString>("cabecalho");
     QTest::addColumn<QString>("agenciaCodigo");
     QTest::newRow("001") << "banco=001;CodigoConvenio=1234567;NossoNumero=12345670000000123;"
-                            "Carteira=17;CodigoAgencia=3064" << "001-9" << "";
+                            "Carteira=17;CodigoAgencia=3064"
+                         << "001-9"
+                         << "";
     // Unregistered 399 prints the beneficiary code and the nosso número with its digit.
     QTest::newRow("021") << "banco=021;CodigoAgencia=0123;CodigoCedente=1234567;NumeroConta="
-                            "1234567;DigitoConta=8;NossoNumero=00012345" << "021-3" << "";
+                            "1234567;DigitoConta=8;NossoNumero=00012345"
+                         << "021-3"
+                         << "";
     QTest::newRow("033") << "banco=033;CodigoAgencia=3456;CodigoCedente=1234567;NossoNumero="
-                            "1234567;Carteira=101" << "033-7" << "3456/1234567";
+                            "1234567;Carteira=101"
+                         << "033-7"
+                         << "3456/1234567";
     QTest::newRow("104") << "banco=104;Cedente7posicoes=1;CodigoAgencia=1234;CodigoCedente="
                             "1234567;DigitoCodigoCedente=0;NossoNumero=14000000000012345;Carteira=1"
-                         << "104-0" << "1234/1234567-0";
+                         << "104-0"
+                         << "1234/1234567-0";
     QTest::newRow("237") << "banco=237;CodigoAgencia=1234;NumeroConta=12345;NossoNumero=2;"
-                            "Carteira=09" << "237-2" << "";
+                            "Carteira=09"
+                         << "237-2"
+                         << "";
     QTest::newRow("341") << "banco=341;CodigoAgencia=0057;NumeroConta=12345;Carteira=110;"
                             "NossoNumero=12345678;CodigoCedente=12345;DigitoCodigoCedente=7"
-                         << "341-7" << "0057/12345-7";
+                         << "341-7"
+                         << "0057/12345-7";
     QTest::newRow("399 registrada") << "banco=399;CodigoAgencia=0123;NumeroConta=12345;"
-                                       "DigitoConta=67;NossoNumero=1234567" << "399-9" << "0123/12345-67";
+                                       "DigitoConta=67;NossoNumero=1234567"
+                                    << "399-9"
+                                    << "0123/12345-67";
     QTest::newRow("399 não registrada")
         << "banco=399;CobrancaRegistrada=0;CodigoCedente=1234567;NossoNumero=1234567890123;"
-           "DataJuliana=0696" << "399-9" << "1234567";
+           "DataJuliana=0696"
+        << "399-9"
+        << "1234567";
     QTest::newRow("479") << "banco=479;CodigoCedente=34567;NossoNumero=12345678;Carteira=7"
-                         << "479-0" << "";
+                         << "479-0"
+                         << "";
     QTest::newRow("748") << "banco=748;CodigoAgencia=0730;PostoAgencia=2;CodigoCedente=13871;"
-                            "NossoNumero=07200003;Carteira=1" << "748-X" << "";
+                            "NossoNumero=07200003;Carteira=1"
+                         << "748-X"
+                         << "";
     QTest::newRow("756") << "banco=756;CodigoAgencia=4133;CodigoCedente=12345;"
                             "DigitoCodigoCedente=6;NossoNumero=1234567;Carteira=1;Parcela=001"
-                         << "756-0" << "4133/0123456";
+                         << "756-0"
+                         << "4133/0123456";
 }
 
 // What a clerk reads and what a bank's reader scans must be the engine's slip.
@@ -96,8 +133,9 @@ void SlipRenderTest::bancoLidoDeVolta() {
         renderizar(dadosDeTeste(entrada.toStdString()), QTest::currentDataTag(), &calculado);
 
     const QString texto = leiturapdf::texto(pdf);
-    QVERIFY2(texto.contains(QString::fromStdString(std::string(calculado.boleto.linhaDigitavel.view()))),
-             qPrintable(texto));
+    QVERIFY2(
+        texto.contains(QString::fromStdString(std::string(calculado.boleto.linhaDigitavel.view()))),
+        qPrintable(texto));
     QVERIFY(texto.contains("10/03/2026"));
     QVERIFY(texto.contains("1.234,56"));
     QVERIFY(texto.contains(cabecalho));
@@ -162,21 +200,24 @@ void SlipRenderTest::recusas_data() {
     const QString banco341 = "banco=341;CodigoAgencia=0057;NumeroConta=12345;Carteira=110;";
     QTest::newRow("banco sem regras") << "banco=229;NossoNumero=1" << qint64(-1) << ""
                                       << "Os boletos para o banco 229 não estão disponíveis";
-    QTest::newRow("campo não numérico") << banco341 + "NossoNumero=12A" << qint64(-1) << "" << "";
-    QTest::newRow("valor de 11 dígitos") << banco341 + "NossoNumero=1" << qint64(10'000'000'000)
-                                         << "" << "";
+    QTest::newRow("campo não numérico") << banco341 + "NossoNumero=12A" << qint64(-1) << ""
+                                        << "";
+    QTest::newRow("valor de 11 dígitos")
+        << banco341 + "NossoNumero=1" << qint64(10'000'000'000) << ""
+        << "";
     QTest::newRow("vencimento antes do primeiro fator")
-        << banco341 + "NossoNumero=1;vencimento=01/07/2000" << qint64(-1) << "" << "";
+        << banco341 + "NossoNumero=1;vencimento=01/07/2000" << qint64(-1) << ""
+        << "";
     QTest::newRow("nosso número vazio") << banco341 + "NossoNumero=" << qint64(-1) << ""
                                         << "nosso número do título está em branco";
     QTest::newRow("nosso número em branco") << banco341 + "NossoNumero=   " << qint64(-1) << ""
                                             << "nosso número do título está em branco";
     QString pixErrado = payloadPixValido();
     pixErrado[pixErrado.size() - 1] = pixErrado.endsWith('0') ? '1' : '0';
-    QTest::newRow("PIX com CRC errado") << banco341 + "NossoNumero=1" << qint64(-1) << pixErrado
-                                        << "o CRC16 não confere";
-    QTest::newRow("PIX sem CRC") << banco341 + "NossoNumero=1" << qint64(-1)
-                                 << "000201010212" << "falta o campo CRC16";
+    QTest::newRow("PIX com CRC errado")
+        << banco341 + "NossoNumero=1" << qint64(-1) << pixErrado << "o CRC16 não confere";
+    QTest::newRow("PIX sem CRC") << banco341 + "NossoNumero=1" << qint64(-1) << "000201010212"
+                                 << "falta o campo CRC16";
 }
 
 // A refused slip writes nothing and says why.
