@@ -39,7 +39,7 @@ void FilaEnvio::executa(const QString& sql) {
 std::optional<EmailPendente> FilaEnvio::reservaProximo() {
     executa(QStringLiteral("BEGIN"));
     QSqlQuery q = prepara(m_db, R"SQL(
-SELECT id_notificacao, remetente, destinatario, assunto, mensagem, tentativas_envio
+SELECT id_notificacao, remetente, destinatario, assunto, mensagem, tentativas_envio, id_mensagem
   FROM korva.notificacao
  WHERE enviado = 0 AND falha_envio = 0 AND tipo = 'E'
    AND (proxima_tentativa IS NULL OR proxima_tentativa <= clock_timestamp())
@@ -59,6 +59,7 @@ SELECT id_notificacao, remetente, destinatario, assunto, mensagem, tentativas_en
     email.assunto = q.value(3).toString();
     email.mensagem = q.value(4).toString();
     email.tentativas = q.value(5).toInt();
+    email.idMensagem = q.value(6).toString();
 
     QSqlQuery a = prepara(m_db, R"SQL(
 SELECT id_notificacao_anexo, nome_arquivo, coalesce(octet_length(anexo), 0)
@@ -102,25 +103,27 @@ UPDATE korva.notificacao
     roda(q);
 }
 
-void FilaEnvio::marcaFalha(qint64 id, const QString& resposta) {
+void FilaEnvio::marcaFalha(qint64 id, const QString& idMensagem, const QString& resposta) {
     QSqlQuery q = prepara(m_db, R"SQL(
 UPDATE korva.notificacao
    SET falha_envio = 1, tentativas_envio = tentativas_envio + 1, proxima_tentativa = NULL,
-       resposta_envio = :resposta
+       resposta_envio = :resposta, id_mensagem = :id_mensagem
  WHERE id_notificacao = :id
 )SQL");
+    q.bindValue(":id_mensagem", idMensagem.isEmpty() ? QVariant() : QVariant(idMensagem));
     q.bindValue(":resposta", resposta.left(kTamanhoResposta));
     q.bindValue(":id", id);
     roda(q);
 }
 
-void FilaEnvio::adia(qint64 id, const QString& resposta, int segundos) {
+void FilaEnvio::adia(qint64 id, const QString& idMensagem, const QString& resposta, int segundos) {
     QSqlQuery q = prepara(m_db, R"SQL(
 UPDATE korva.notificacao
-   SET tentativas_envio = tentativas_envio + 1, resposta_envio = :resposta,
+   SET tentativas_envio = tentativas_envio + 1, resposta_envio = :resposta, id_mensagem = :id_mensagem,
        proxima_tentativa = clock_timestamp() + make_interval(secs => :segundos)
  WHERE id_notificacao = :id
 )SQL");
+    q.bindValue(":id_mensagem", idMensagem);
     q.bindValue(":resposta", resposta.left(kTamanhoResposta));
     q.bindValue(":segundos", segundos);
     q.bindValue(":id", id);

@@ -26,6 +26,7 @@ struct EmailPendente {
     QString assunto;
     QString mensagem;
     int tentativas = 0;
+    QString idMensagem; // kept from an earlier attempt, so a retry is the same message
     QList<AnexoPendente> anexos;
 };
 
@@ -42,8 +43,8 @@ public:
     QByteArray leTrecho(qint64 idAnexo, qint64 inicio, qint64 tamanho);
 
     void marcaEnviado(qint64 id, const QString& idMensagem, const QString& resposta);
-    void marcaFalha(qint64 id, const QString& resposta);
-    void adia(qint64 id, const QString& resposta, int segundos);
+    void marcaFalha(qint64 id, const QString& idMensagem, const QString& resposta);
+    void adia(qint64 id, const QString& idMensagem, const QString& resposta, int segundos);
 
     void confirma();
     void desfaz();
