@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 #include <optional>
@@ -50,7 +51,19 @@ public:
     void desfaz();
 
 private:
+    // A statement prepared on first use and kept for the next e-mails.
+    struct Preparada {
+        const char* sql;
+        std::optional<QSqlQuery> consulta;
+    };
+    QSqlQuery& prepara(Preparada& p);
     void executa(const QString& sql);
 
     QSqlDatabase m_db;
+    Preparada m_reserva;
+    Preparada m_anexos;
+    Preparada m_trecho;
+    Preparada m_enviado;
+    Preparada m_falha;
+    Preparada m_adia;
 };

@@ -113,6 +113,11 @@ void MailerTest::entregaComAnexoEDestinatarios() {
            "<p>Prezado cliente,</p><p>segue o boleto em anexo.</p>");
     anexa(1, "Tit0000123.pdf", pdf);
     anexa(1, "leia.txt", "instruções");
+    // Larger than the slices the dispatcher reads the database in.
+    QByteArray grande(5 * 512 * 1024 + 7, Qt::Uninitialized);
+    for (char& c : grande)
+        c = char(gerador.bounded(256));
+    anexa(1, "grande.bin", grande);
     insere(2, "cobranca@rioverde.com.br", "cerealista@planalto.com.br", "Boleto",
            "Texto simples, sem marcação.");
 
@@ -136,12 +141,14 @@ void MailerTest::entregaComAnexoEDestinatarios() {
     QCOMPARE(m1["body_type"].toString(), "text/html");
     QCOMPARE(m1["body"].toString(), "<p>Prezado cliente,</p><p>segue o boleto em anexo.</p>");
     const QJsonArray anexos = m1["attachments"].toArray();
-    QCOMPARE(anexos.size(), 2);
+    QCOMPARE(anexos.size(), 3);
     QCOMPARE(anexos.at(0)["filename"].toString(), "Tit0000123.pdf");
     QCOMPARE(anexos.at(0)["content_type"].toString(), "application/pdf");
     QVERIFY(QByteArray::fromBase64(anexos.at(0)["data"].toString().toLatin1()) == pdf);
     QCOMPARE(QByteArray::fromBase64(anexos.at(1)["data"].toString().toLatin1()),
              QByteArray("instruções"));
+    QCOMPARE(anexos.at(2)["content_type"].toString(), "application/octet-stream");
+    QVERIFY(QByteArray::fromBase64(anexos.at(2)["data"].toString().toLatin1()) == grande);
 
     const QJsonObject m2 = recebidas.at(1);
     QCOMPARE(m2["body_type"].toString(), "text/plain");
