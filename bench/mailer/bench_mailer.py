@@ -30,11 +30,15 @@ try:
         psql("INSERT INTO korva.notificacao_anexo (id_notificacao, anexo, nome_arquivo) "
              "SELECT n, decode('255044462d312e34' || repeat(md5(n::text), 3840), 'hex'), 'Tit' || n || '.pdf' "
              "FROM generate_series(1, %d) n" % count)
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
         start = time.monotonic()
         subprocess.run([mailer, '--once'], env=env, check=True, stderr=subprocess.DEVNULL)
         elapsed = time.monotonic() - start
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
         rates.append(count / elapsed)
-        print('  run %d: %d e-mails in %.2f s = %.0f e-mails/s' % (r + 1, count, elapsed, count / elapsed))
+        print('  run %d: %d e-mails in %.2f s = %.0f e-mails/s (mailer CPU %.2f s)'
+              % (r + 1, count, elapsed, count / elapsed, cpu))
     rates.sort()
     print('median %.0f e-mails/s, best %.0f, worst %.0f' % (rates[len(rates) // 2], rates[-1], rates[0]))
 

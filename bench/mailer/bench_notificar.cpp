@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -59,13 +60,15 @@ int main(int argc, char** argv) {
     std::vector<double> tempos;
     for (int r = 0; r < repeticoes; ++r) {
         QElapsedTimer t;
+        const std::clock_t cpu = std::clock();
         t.start();
         if (!notificar(lista)) {
             std::fprintf(stderr, "notificar failed\n");
             return 1;
         }
         tempos.push_back(t.nsecsElapsed() / 1e9);
-        std::printf("  run %d: %.3f s\n", r + 1, tempos.back());
+        std::printf("  run %d: %.3f s (client CPU %.3f s)\n", r + 1, tempos.back(),
+                    double(std::clock() - cpu) / CLOCKS_PER_SEC);
     }
     std::sort(tempos.begin(), tempos.end());
     std::printf("median %.3f s, best %.3f s, worst %.3f s\n", tempos[tempos.size() / 2],
