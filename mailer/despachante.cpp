@@ -49,7 +49,7 @@ Despachante::Fim Despachante::esvaziaFila() {
                     !remetente
                         ? QStringLiteral("remetente inválido: ") + email->remetente
                         : (observacao.isEmpty() ? QStringLiteral("sem destinatário") : observacao);
-                fila.marcaFalha(email->id, motivo);
+                fila.marcaFalha(email->id, QString(), motivo);
                 fila.confirma();
                 registra(rotulo + QStringLiteral(" não enviada: ") + motivo);
                 continue;
@@ -60,7 +60,10 @@ Despachante::Fim Despachante::esvaziaFila() {
             mensagem.destinatarios = destinatarios.validos;
             mensagem.assunto = email->assunto;
             mensagem.corpo = email->mensagem;
-            mensagem.idMensagem = novoIdMensagem(email->id, *remetente);
+            mensagem.idMensagem = email->idMensagem.isEmpty()
+                                      ? novoIdMensagem(email->id, *remetente)
+                                      : email->idMensagem.toLatin1();
+            const QString idMensagem = QString::fromLatin1(mensagem.idMensagem);
             for (const AnexoPendente& anexo : std::as_const(email->anexos)) {
                 const qint64 idAnexo = anexo.id;
                 mensagem.anexos << AnexoMensagem{anexo.nome, anexo.tamanho,
@@ -74,20 +77,20 @@ Despachante::Fim Despachante::esvaziaFila() {
                 observacao.isEmpty() ? r.resposta : r.resposta + QStringLiteral("; ") + observacao;
             switch (r.tipo) {
             case ResultadoEnvio::Enviado:
-                fila.marcaEnviado(email->id, QString::fromLatin1(mensagem.idMensagem), resposta);
+                fila.marcaEnviado(email->id, idMensagem, resposta);
                 fila.confirma();
                 ++m_enviados;
                 if (!observacao.isEmpty())
                     registra(rotulo + QStringLiteral(" enviada; ") + observacao);
                 break;
             case ResultadoEnvio::Permanente:
-                fila.marcaFalha(email->id, resposta);
+                fila.marcaFalha(email->id, idMensagem, resposta);
                 fila.confirma();
                 registra(rotulo + QStringLiteral(" recusada: ") + resposta);
                 break;
             case ResultadoEnvio::Temporario:
                 if (email->tentativas + 1 >= m_politica.maximo) {
-                    fila.marcaFalha(email->id,
+                    fila.marcaFalha(email->id, idMensagem,
                                     resposta + QStringLiteral(" (tentativas esgotadas)"));
                     registra(rotulo +
                              QStringLiteral(" abandonada após %1 tentativas: ")
@@ -95,7 +98,7 @@ Despachante::Fim Despachante::esvaziaFila() {
                              resposta);
                 } else {
                     const int atraso = m_politica.atrasoApos(email->tentativas + 1);
-                    fila.adia(email->id, resposta, atraso);
+                    fila.adia(email->id, idMensagem, resposta, atraso);
                     registra(rotulo + QStringLiteral(" adiada por %1 s: ").arg(atraso) + resposta);
                 }
                 fila.confirma();

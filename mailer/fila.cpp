@@ -12,23 +12,76 @@ constexpr int kTamanhoResposta = 2000;
     throw ErroBanco(q.lastError().text().toStdString());
 }
 
-QSqlQuery prepara(const QSqlDatabase& db, const char* sql) {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(QString::fromUtf8(sql)))
-        falha(q);
-    return q;
-}
-
 void roda(QSqlQuery& q) {
     if (!q.exec())
         falha(q);
 }
 
+constexpr char kReserva[] = R"SQL(
+SELECT id_notificacao, remetente, destinatario, assunto, mensagem, tentativas_envio, id_mensagem
+  FROM korva.notificacao
+ WHERE enviado = 0 AND falha_envio = 0 AND tipo = 'E'
+   AND (proxima_tentativa IS NULL OR proxima_tentativa <= clock_timestamp())
+ ORDER BY id_notificacao
+ LIMIT 1
+   FOR UPDATE SKIP LOCKED
+)SQL";
+
+constexpr char kAnexos[] = R"SQL(
+SELECT id_notificacao_anexo, nome_arquivo, coalesce(octet_length(anexo), 0)
+  FROM korva.notificacao_anexo
+ WHERE id_notificacao = :id
+ ORDER BY id_notificacao_anexo
+)SQL";
+
+constexpr char kTrecho[] = R"SQL(
+SELECT substring(anexo FROM :inicio FOR :tamanho)
+  FROM korva.notificacao_anexo
+ WHERE id_notificacao_anexo = :id
+)SQL";
+
+constexpr char kEnviado[] = R"SQL(
+UPDATE korva.notificacao
+   SET enviado = 1, data_envio = LOCALTIMESTAMP(0), id_mensagem = :id_mensagem,
+       tentativas_envio = tentativas_envio + 1, proxima_tentativa = NULL, resposta_envio = :resposta
+ WHERE id_notificacao = :id
+)SQL";
+
+constexpr char kFalha[] = R"SQL(
+UPDATE korva.notificacao
+   SET falha_envio = 1, tentativas_envio = tentativas_envio + 1, proxima_tentativa = NULL,
+       resposta_envio = :resposta, id_mensagem = :id_mensagem
+ WHERE id_notificacao = :id
+)SQL";
+
+constexpr char kAdia[] = R"SQL(
+UPDATE korva.notificacao
+   SET tentativas_envio = tentativas_envio + 1, resposta_envio = :resposta, id_mensagem = :id_mensagem,
+       proxima_tentativa = clock_timestamp() + make_interval(secs => :segundos)
+ WHERE id_notificacao = :id
+)SQL";
+
 } // namespace
 
 FilaEnvio::FilaEnvio(const QSqlDatabase& db)
-    : m_db(db) {}
+    : m_db(db)
+    , m_reserva{kReserva, {}}
+    , m_anexos{kAnexos, {}}
+    , m_trecho{kTrecho, {}}
+    , m_enviado{kEnviado, {}}
+    , m_falha{kFalha, {}}
+    , m_adia{kAdia, {}} {}
+
+QSqlQuery& FilaEnvio::prepara(Preparada& p) {
+    if (!p.consulta) {
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
+        if (!q.prepare(QString::fromUtf8(p.sql)))
+            falha(q);
+        p.consulta = std::move(q);
+    }
+    return *p.consulta;
+}
 
 void FilaEnvio::executa(const QString& sql) {
     QSqlQuery q(m_db);
@@ -38,15 +91,7 @@ void FilaEnvio::executa(const QString& sql) {
 
 std::optional<EmailPendente> FilaEnvio::reservaProximo() {
     executa(QStringLiteral("BEGIN"));
-    QSqlQuery q = prepara(m_db, R"SQL(
-SELECT id_notificacao, remetente, destinatario, assunto, mensagem, tentativas_envio
-  FROM korva.notificacao
- WHERE enviado = 0 AND falha_envio = 0 AND tipo = 'E'
-   AND (proxima_tentativa IS NULL OR proxima_tentativa <= clock_timestamp())
- ORDER BY id_notificacao
- LIMIT 1
-   FOR UPDATE SKIP LOCKED
-)SQL");
+    QSqlQuery& q = prepara(m_reserva);
     roda(q);
     if (!q.next()) {
         executa(QStringLiteral("COMMIT"));
@@ -59,13 +104,9 @@ SELECT id_notificacao, remetente, destinatario, assunto, mensagem, tentativas_en
     email.assunto = q.value(3).toString();
     email.mensagem = q.value(4).toString();
     email.tentativas = q.value(5).toInt();
+    email.idMensagem = q.value(6).toString();
 
-    QSqlQuery a = prepara(m_db, R"SQL(
-SELECT id_notificacao_anexo, nome_arquivo, coalesce(octet_length(anexo), 0)
-  FROM korva.notificacao_anexo
- WHERE id_notificacao = :id
- ORDER BY id_notificacao_anexo
-)SQL");
+    QSqlQuery& a = prepara(m_anexos);
     a.bindValue(":id", email.id);
     roda(a);
     while (a.next())
@@ -75,11 +116,7 @@ SELECT id_notificacao_anexo, nome_arquivo, coalesce(octet_length(anexo), 0)
 }
 
 QByteArray FilaEnvio::leTrecho(qint64 idAnexo, qint64 inicio, qint64 tamanho) {
-    QSqlQuery q = prepara(m_db, R"SQL(
-SELECT substring(anexo FROM :inicio FOR :tamanho)
-  FROM korva.notificacao_anexo
- WHERE id_notificacao_anexo = :id
-)SQL");
+    QSqlQuery& q = prepara(m_trecho);
     q.bindValue(":inicio", inicio + 1);
     q.bindValue(":tamanho", tamanho);
     q.bindValue(":id", idAnexo);
@@ -90,37 +127,24 @@ SELECT substring(anexo FROM :inicio FOR :tamanho)
 }
 
 void FilaEnvio::marcaEnviado(qint64 id, const QString& idMensagem, const QString& resposta) {
-    QSqlQuery q = prepara(m_db, R"SQL(
-UPDATE korva.notificacao
-   SET enviado = 1, data_envio = LOCALTIMESTAMP(0), id_mensagem = :id_mensagem,
-       tentativas_envio = tentativas_envio + 1, proxima_tentativa = NULL, resposta_envio = :resposta
- WHERE id_notificacao = :id
-)SQL");
+    QSqlQuery& q = prepara(m_enviado);
     q.bindValue(":id_mensagem", idMensagem);
     q.bindValue(":resposta", resposta.left(kTamanhoResposta));
     q.bindValue(":id", id);
     roda(q);
 }
 
-void FilaEnvio::marcaFalha(qint64 id, const QString& resposta) {
-    QSqlQuery q = prepara(m_db, R"SQL(
-UPDATE korva.notificacao
-   SET falha_envio = 1, tentativas_envio = tentativas_envio + 1, proxima_tentativa = NULL,
-       resposta_envio = :resposta
- WHERE id_notificacao = :id
-)SQL");
+void FilaEnvio::marcaFalha(qint64 id, const QString& idMensagem, const QString& resposta) {
+    QSqlQuery& q = prepara(m_falha);
+    q.bindValue(":id_mensagem", idMensagem.isEmpty() ? QVariant() : QVariant(idMensagem));
     q.bindValue(":resposta", resposta.left(kTamanhoResposta));
     q.bindValue(":id", id);
     roda(q);
 }
 
-void FilaEnvio::adia(qint64 id, const QString& resposta, int segundos) {
-    QSqlQuery q = prepara(m_db, R"SQL(
-UPDATE korva.notificacao
-   SET tentativas_envio = tentativas_envio + 1, resposta_envio = :resposta,
-       proxima_tentativa = clock_timestamp() + make_interval(secs => :segundos)
- WHERE id_notificacao = :id
-)SQL");
+void FilaEnvio::adia(qint64 id, const QString& idMensagem, const QString& resposta, int segundos) {
+    QSqlQuery& q = prepara(m_adia);
+    q.bindValue(":id_mensagem", idMensagem);
     q.bindValue(":resposta", resposta.left(kTamanhoResposta));
     q.bindValue(":segundos", segundos);
     q.bindValue(":id", id);

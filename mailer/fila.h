@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 #include <optional>
@@ -26,6 +27,7 @@ struct EmailPendente {
     QString assunto;
     QString mensagem;
     int tentativas = 0;
+    QString idMensagem; // kept from an earlier attempt, so a retry is the same message
     QList<AnexoPendente> anexos;
 };
 
@@ -42,14 +44,26 @@ public:
     QByteArray leTrecho(qint64 idAnexo, qint64 inicio, qint64 tamanho);
 
     void marcaEnviado(qint64 id, const QString& idMensagem, const QString& resposta);
-    void marcaFalha(qint64 id, const QString& resposta);
-    void adia(qint64 id, const QString& resposta, int segundos);
+    void marcaFalha(qint64 id, const QString& idMensagem, const QString& resposta);
+    void adia(qint64 id, const QString& idMensagem, const QString& resposta, int segundos);
 
     void confirma();
     void desfaz();
 
 private:
+    // A statement prepared on first use and kept for the next e-mails.
+    struct Preparada {
+        const char* sql;
+        std::optional<QSqlQuery> consulta;
+    };
+    QSqlQuery& prepara(Preparada& p);
     void executa(const QString& sql);
 
     QSqlDatabase m_db;
+    Preparada m_reserva;
+    Preparada m_anexos;
+    Preparada m_trecho;
+    Preparada m_enviado;
+    Preparada m_falha;
+    Preparada m_adia;
 };

@@ -59,22 +59,25 @@ int posicionaAnexo(void* arg, curl_off_t deslocamento, int origem) {
     return CURL_SEEKFUNC_OK;
 }
 
-// Keeps the server's last reply (all lines of a multi-line one). What the
-// client sends, the login included, is never looked at.
 struct RespostaServidor {
     QStringList linhas;
     bool continua = false;
+    bool erro = false; // the first refusal is kept; what follows (QUIT...) is not
 };
 
+// Keeps the server's last reply (all lines of a multi-line one), or its
+// first refusal. What the client sends, the login included, is never looked at.
 int observa(CURL*, curl_infotype tipo, char* dados, size_t tamanho, void* arg) {
-    if (tipo != CURLINFO_HEADER_IN)
-        return 0;
     auto* resposta = static_cast<RespostaServidor*>(arg);
+    if (tipo != CURLINFO_HEADER_IN || resposta->erro)
+        return 0;
     const QString linha = QString::fromUtf8(dados, qsizetype(tamanho)).trimmed();
     if (!resposta->continua)
         resposta->linhas.clear();
     resposta->linhas << linha;
     resposta->continua = linha.size() > 3 && linha.at(3) == QLatin1Char('-');
+    resposta->erro = !resposta->continua &&
+                     (linha.startsWith(QLatin1Char('4')) || linha.startsWith(QLatin1Char('5')));
     return 0;
 }
 

@@ -9,7 +9,6 @@
 #include "framework/ui/messagebox.h"
 #include "module/databaseerror.h"
 #include "module/datamodule.h"
-#include "module/rotinas.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -23,8 +22,8 @@ QString tr(const char* text) {
 
 // The rows of one notification form one unit: inside the caller's open
 // transaction (never committed here) or in a transaction of their own that
-// is committed at the end. Each statement runs behind a savepoint, so a
-// failed one is undone alone and the unit stays usable.
+// is committed at the end. A statement that must fail alone runs behind a
+// savepoint, so the unit stays usable after it.
 class UnidadeFila {
 public:
     explicit UnidadeFila(const QSqlDatabase& db)
@@ -44,6 +43,8 @@ public:
     }
     UnidadeFila(const UnidadeFila&) = delete;
     UnidadeFila& operator=(const UnidadeFila&) = delete;
+
+    bool propria() const { return m_propria; }
 
     // Runs `passo`; on any error undoes it alone and rethrows.
     template <typename F> void protegido(F&& passo) {
@@ -101,10 +102,10 @@ public:
         : m_notificacao(db)
         , m_anexo(db) {}
 
-    void notificacao(const TNotificacoes& n, double id) {
+    // Returns the new notification's key.
+    double notificacao(const TNotificacoes& n) {
         prepara(m_notificacao, qryInserirNotificacoes, m_notificacaoPronta);
         QSqlQuery& q = m_notificacao;
-        q.bindValue(":ID_NOTIFICACAO", id);
         q.bindValue(":ID_PROCESSO_NOTIFICACAO", n.idProcesso);
         q.bindValue(":TIPO", QStringLiteral("E"));
         q.bindValue(":REMETENTE", valueAsString(n.remetente));
@@ -119,6 +120,11 @@ public:
                                            ? QVariant()
                                            : QVariant(valueAsFloat(n.codigoEmpresa)));
         execOrThrow(q);
+        if (!q.next())
+            throw DatabaseError(QStringLiteral("korva.notificacao: no key returned"));
+        const double id = q.value(0).toDouble();
+        q.finish();
+        return id;
     }
 
     void anexo(const TAnexo& anexo, double id) {
@@ -166,10 +172,11 @@ bool notificar(const QList<TNotificacoes*>& pListaNotificacoes) {
         try {
             UnidadeFila unidade(db);
             try {
-                unidade.protegido([&] {
-                    id = ProximaSequencia(QStringLiteral("korva.sq_notificacao"));
-                    insercoes.notificacao(*n, id);
-                });
+                // In a transaction of its own a failure drops the whole unit anyway.
+                if (unidade.propria())
+                    id = insercoes.notificacao(*n);
+                else
+                    unidade.protegido([&] { id = insercoes.notificacao(*n); });
             } catch (const std::exception& e) {
                 resultado = false;
                 ShowError(tr("Erro ao gerar Notificação. Erro: ") + mensagemDe(e));

@@ -1,14 +1,16 @@
 #pragma once
 
-// Statements of the e-mail queue. The dispatcher wakes on the channel that a
+// Statements of the e-mail queue. The notification's key is the next value
+// of korva.sq_notificacao, taken in the insert itself. The dispatcher wakes on the channel that a
 // trigger of korva.notificacao signals when the inserting transaction commits.
 
 inline constexpr char qryInserirNotificacoes[] = R"SQL(
 INSERT INTO korva.notificacao
     (id_notificacao, id_processo_notificacao, data_criacao, usuario_criacao, tipo, remetente,
      destinatario, assunto, mensagem, enviado, tabela, chave, codigo_empresa)
-VALUES (:ID_NOTIFICACAO, :ID_PROCESSO_NOTIFICACAO, LOCALTIMESTAMP(0), btrim(session_user::text),
+VALUES (nextval('korva.sq_notificacao'), :ID_PROCESSO_NOTIFICACAO, LOCALTIMESTAMP(0), btrim(session_user::text),
         :TIPO, :REMETENTE, :DESTINATARIO, :ASSUNTO, :MENSAGEM, 0, :TABELA, :CHAVE, :CODIGO_EMPRESA)
+RETURNING id_notificacao
 )SQL";
 
 inline constexpr char qryInserirAnexoNotificacao[] = R"SQL(

@@ -26,6 +26,15 @@ def decoded(value):
     return str(email.header.make_header(email.header.decode_header(value)))
 
 
+def login_of(session):
+    data = getattr(session, 'login_data', None)
+    if hasattr(data, 'login'):
+        return data.login.decode()
+    if isinstance(data, bytes):
+        return data.decode()
+    return None
+
+
 class Handler:
     def __init__(self, args):
         self.args = args
@@ -39,15 +48,14 @@ class Handler:
         return '250 OK'
 
     async def handle_DATA(self, server, session, envelope):
-        if self.args.fail_data_once:
-            key = envelope.content
-            if key not in self.failed_once:
-                self.failed_once.add(key)
-                return '451 4.3.0 Try again later'
-        self.count += 1
         if self.args.discard:
+            self.count += 1
             return '250 OK'
         msg = email.message_from_bytes(envelope.content, policy=email.policy.compat32)
+        if self.args.fail_data_once and msg['Message-ID'] not in self.failed_once:
+            self.failed_once.add(msg['Message-ID'])
+            return '451 4.3.0 Try again later'
+        self.count += 1
         parts = []
         body = None
         body_type = None
@@ -73,7 +81,7 @@ class Handler:
             'body': body,
             'body_type': body_type,
             'attachments': parts,
-            'login': session.login_data.decode() if isinstance(session.login_data, bytes) else None,
+            'login': login_of(session),
         }
         path = os.path.join(self.args.dir, '%06d.json' % self.count)
         with open(path + '.tmp', 'w') as f:
@@ -87,7 +95,7 @@ def authenticator(expected):
 
     def check(server, session, envelope, mechanism, auth_data):
         ok = auth_data.login.decode() == user and auth_data.password.decode() == password
-        return AuthResult(success=ok)
+        return AuthResult(success=ok, auth_data=auth_data if ok else None)
     return check
 
 
