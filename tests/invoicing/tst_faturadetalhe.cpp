@@ -452,6 +452,29 @@ private slots:
             0);
     }
 
+    // The success box comes after the commit: while it is open the invoice and
+    // its CT-e are not locked against other clerks.
+    void sucessoSoDepoisDoCommit() {
+        FaturaTela t;
+        QList<bool> emTransacao;
+        MessageAnswerer anterior;
+        anterior = setMessageAnswerer([&](const MessageRequest& r) {
+            if (r.text == kSucesso)
+                emTransacao << DbTransaction::inTransaction(t.db().database());
+            return anterior(r);
+        });
+        altera(t, 9001, [&](Detalhe* d) {
+            t.caixas.then(QMessageBox::Yes);
+            clica(d, "B_Reabrir");
+            t.caixas.then(QMessageBox::Yes);
+            clica(d, "B_Reabrir");
+            clica(d, "B_Sair");
+        });
+        setMessageAnswerer(std::move(anterior));
+        QCOMPARE(emTransacao, (QList<bool>{false, false}));
+        QCOMPARE(t.erros, QStringList());
+    }
+
     void fechaRecusadoPeloBanco() {
         FaturaTela t(2);
         altera(t, 9004, [&](Detalhe* d) {
