@@ -109,12 +109,24 @@ void RotinasTest::buscaValor()
              QString("Rápido Sul"));
     // The key value is bound: a quote in it is only a character to compare.
     QVERIFY(BuscaValor("korva_fis.empresa", "razao_social", "razao_social", "x' OR '1'='1").isNull());
+    // So are the condition's values.
+    QCOMPARE(BuscaValor("korva_fis.empresa", "razao_social", "codigo_empresa", 92,
+                        "coalesce(ramo_atividade, :c0) = :c0", {QString("nenhum")})
+                 .toString(),
+             QString("Rápido Sul"));
+    QVERIFY(BuscaValor("korva_fis.empresa", "razao_social", "codigo_empresa", 92,
+                       "coalesce(ramo_atividade, :c0) = :c0", {QString("x' OR '1'='1")})
+                .isNull());
 }
 
 void RotinasTest::buscaValorRefusesNonIdentifiers()
 {
     QVERIFY_THROWS_EXCEPTION(std::exception, BuscaValor("korva_fis.empresa; DELETE FROM x", "razao_social", "codigo_empresa", 1));
     QVERIFY_THROWS_EXCEPTION(std::exception, ValorConfiguracao("1; DROP TABLE korva.config_korva"));
+    for (const char* condicao : {"razao_social = 'x' OR 1 = 1", "1 = 1; DELETE FROM korva_fis.empresa",
+                                 "1 = 1 -- comment", "1 = 1 /* comment */", "razao_social = $$x$$"})
+        QVERIFY_THROWS_EXCEPTION(std::exception, BuscaValor("korva_fis.empresa", "razao_social",
+                                                            "codigo_empresa", 92, condicao));
 }
 
 void RotinasTest::companyNameAndLine()
