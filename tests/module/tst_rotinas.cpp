@@ -42,6 +42,9 @@ void RotinasTest::init()
     m_session->db().exec(
         "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES "
         "(91, 'Transportes Serra Azul Ltda', 'Transporte rodoviário de cargas'), (92, 'Rápido Sul', NULL)");
+    // The connected user may choose them as the current company.
+    m_session->db().exec("INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) "
+                         "SELECT session_user, e FROM unnest(ARRAY[91, 92]) e");
     m_messages.clear();
     m_previousAnswerer = setMessageAnswerer([this](const MessageRequest& r) {
         m_messages << r;
@@ -157,8 +160,9 @@ void RotinasTest::logo()
     QVERIFY(q.exec());
     QCOMPARE(LogotipoEmpresa().size(), QSize(8, 4));
 
-    // A company without a row gives no picture and no error.
-    DataModule_Library->SetEmpresa(93);
+    // A company without a row gives no picture and no error (nobody may
+    // choose it, so the session setting is written directly).
+    m_session->db().exec("SELECT set_config('korva.empresa', '93', false)");
     QVERIFY(LogotipoEmpresa().isNull());
 }
 

@@ -204,6 +204,7 @@ CREATE VIEW korva_fis.inconsistencia_contabilizacao AS
     void inconsistencyReportTexts()
     {
         db().exec("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (4, 'Transportes Ãguia Ltda')");
+        db().exec("INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) VALUES (session_user, 4)");
         const QString today = db().scalar("SELECT to_char(LOCALTIMESTAMP, 'DD/MM/YYYY')").toString();
         {
             TF_ProcessarContabilizacaoInconsistencia window;
