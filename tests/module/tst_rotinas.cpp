@@ -114,11 +114,11 @@ void RotinasTest::buscaValor()
     QVERIFY(BuscaValor("korva_fis.empresa", "razao_social", "razao_social", "x' OR '1'='1").isNull());
     // So are the condition's values.
     QCOMPARE(BuscaValor("korva_fis.empresa", "razao_social", "codigo_empresa", 92,
-                        "coalesce(ramo_atividade, :c0) = :c0", {QString("nenhum")})
+                        "razao_social = :c0", {QString("Rápido Sul")})
                  .toString(),
              QString("Rápido Sul"));
     QVERIFY(BuscaValor("korva_fis.empresa", "razao_social", "codigo_empresa", 92,
-                       "coalesce(ramo_atividade, :c0) = :c0", {QString("x' OR '1'='1")})
+                       "razao_social = :c0", {QString("x' OR '1'='1")})
                 .isNull());
 }
 

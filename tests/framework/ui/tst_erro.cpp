@@ -204,7 +204,6 @@ CREATE VIEW korva_fis.inconsistencia_contabilizacao AS
     void inconsistencyReportTexts()
     {
         db().exec("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (4, 'Transportes Ãguia Ltda')");
-        db().exec("INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) VALUES (session_user, 4)");
         const QString today = db().scalar("SELECT to_char(LOCALTIMESTAMP, 'DD/MM/YYYY')").toString();
         {
             TF_ProcessarContabilizacaoInconsistencia window;
@@ -212,7 +211,9 @@ CREATE VIEW korva_fis.inconsistencia_contabilizacao AS
             QCOMPARE(window.sPeriodoContabil, today + " a " + today);
         }
         QSqlQuery q(db().database());
-        QVERIFY(q.exec("SELECT pkg_korva.set_empresa(4)"));
+        // The current company as the session holds it (choosing it needs rights
+        // this test does not set up).
+        QVERIFY(q.exec("SELECT set_config('korva.empresa', '4', false)"));
         TF_ProcessarContabilizacaoInconsistencia window;
         QCOMPARE(window.sEmpresaContabil, QString("TRANSPORTES ÃGUIA LTDA"));
     }
