@@ -21,16 +21,22 @@ using OpenFn = void (*)(std::int32_t, bool);
 using ExitFn = void (*)();
 
 // Scripted runs: say which windows the module shows, then close them as a user would.
+// A timer that falls due before the module shows its window tries again shortly,
+// so any delay (0 included) ends the run.
 void closeWindowsLater(int ms)
 {
     QTimer::singleShot(ms, [] {
+        bool closed = false;
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->isVisible()) {
                 std::printf("window: %s\n", qPrintable(w->windowTitle()));
                 w->close();
+                closed = true;
             }
         }
         std::fflush(stdout);
+        if (!closed)
+            closeWindowsLater(20);
     });
 }
 

@@ -255,7 +255,9 @@ void TF_FaturaCTeDetalhe::FormShow() {
     ui->grdCte->setGridStyle(TGridStyle::windowsStandard());
 
     if (campo("SEQUENCIAL_CONTA_CORRENTE").toDouble() != 0) {
-        mostraConta(campo("SEQUENCIAL_CONTA_CORRENTE"));
+        // Showing never writes: an account deactivated since shows "-" and
+        // the invoice keeps it.
+        mostraRotulosConta(campo("SEQUENCIAL_CONTA_CORRENTE"));
     } else {
         PesquisarConta = true;
         Edit_ContaExit();
@@ -377,9 +379,7 @@ void TF_FaturaCTeDetalhe::Edit_ContaExit() {
 }
 
 void TF_FaturaCTeDetalhe::limpaConta(bool limpaNumero) {
-    for (QLabel* l : {ui->L_ContaCorrente, ui->L_Banco, ui->L_BancoDescricao, ui->L_Agencia,
-                      ui->L_AgenciaDescricao})
-        l->setText(QStringLiteral("-"));
+    preencheRotulosConta(std::nullopt);
     gravaCampo("SEQUENCIAL_CONTA_CORRENTE", QVariant());
     if (limpaNumero)
         gravaCampo("CONTA_BANCARIA", QVariant());
@@ -420,17 +420,27 @@ void TF_FaturaCTeDetalhe::validaConta(bool limpaNumero) {
 
 // Shows an account and writes it into the invoice; a key that names no
 // active account leaves the labels at "-".
-void TF_FaturaCTeDetalhe::mostraConta(const QVariant& sequencial) {
+void TF_FaturaCTeDetalhe::preencheRotulosConta(const std::optional<FaturaOperacoes::Conta>& conta) {
+    ui->L_ContaCorrente->setText(conta ? conta->nomeConta : QStringLiteral("-"));
+    ui->L_Banco->setText(conta ? conta->codigoBanco : QStringLiteral("-"));
+    ui->L_BancoDescricao->setText(conta ? conta->nomeBanco : QStringLiteral("-"));
+    ui->L_Agencia->setText(conta ? conta->codigoAgencia : QStringLiteral("-"));
+    ui->L_AgenciaDescricao->setText(conta ? conta->nomeAgencia : QStringLiteral("-"));
+}
+
+std::optional<FaturaOperacoes::Conta>
+TF_FaturaCTeDetalhe::mostraRotulosConta(const QVariant& sequencial) {
     const auto conta = FaturaOperacoes::ContaPorSequencial(sequencial.toDouble());
+    preencheRotulosConta(conta);
+    return conta;
+}
+
+void TF_FaturaCTeDetalhe::mostraConta(const QVariant& sequencial) {
+    const auto conta = mostraRotulosConta(sequencial);
     if (!conta) {
         limpaConta(false);
         return;
     }
-    ui->L_ContaCorrente->setText(conta->nomeConta);
-    ui->L_Banco->setText(conta->codigoBanco);
-    ui->L_BancoDescricao->setText(conta->nomeBanco);
-    ui->L_Agencia->setText(conta->codigoAgencia);
-    ui->L_AgenciaDescricao->setText(conta->nomeAgencia);
     gravaCampo("CONTA_BANCARIA", conta->numeroConta);
     gravaCampo("SEQUENCIAL_CONTA_CORRENTE", conta->sequencialContaCorrente);
 }
@@ -484,6 +494,7 @@ void TF_FaturaCTeDetalhe::qryCteAfterPost() {
         reabreDocumentos();
         throw;
     }
+    informaSucesso();
     VerificarVencimento();
 }
 
@@ -500,6 +511,9 @@ void TF_FaturaCTeDetalhe::B_ExcluiCteClick() {
     try {
         FaturaOperacoes::ExcluiItem(campo("ID_CTE_FATURA").toDouble(), idCte);
     } catch (const std::exception& e) {
+        // A transaction left open is aborted by the failure: end it before
+        // the database words the message, or that fails too.
+        desfazTransacao();
         ShowError(tr("Erro em excluir CT-e: ") +
                   FaturaOperacoes::MensagemDoBanco(QString::fromUtf8(e.what())));
     }
@@ -513,6 +527,11 @@ void TF_FaturaCTeDetalhe::ExecutarFecharReabrir(const QString& situacao, double 
                                                 double idCte) {
     Q_UNUSED(idCte);
     FaturaOperacoes::FecharReabrirFatura(situacao, idCteFatura, codigoInstrucao, dataVencimento);
+}
+
+// Told only once the work is committed: while the box is open nothing of it
+// holds locks, and a failing commit is never preceded by a success message.
+void TF_FaturaCTeDetalhe::informaSucesso() {
     ShowInformation(tr("Operação Realizada com sucesso!"));
 }
 
@@ -529,6 +548,7 @@ void TF_FaturaCTeDetalhe::VerificarVencimento() {
             desfazTransacao();
             throw;
         }
+        informaSucesso();
     }
     const ControlesFatura c = ControlesPorSituacao(situacao());
     aplicaControles(c.paineisHabilitados, c.fechar);
@@ -571,18 +591,20 @@ void TF_FaturaCTeDetalhe::B_ReabrirClick() {
         B_Reabrir->setEnabled(false);
         B_Grava->setEnabled(false);
         Grava1->setEnabled(false);
+        confirmaTransacao();
     } else {
         try {
             ExecutarFecharReabrir(alvo, id, campo("CODIGO_INSTRUCAO").toDouble(),
                                   campo("DATA_VENCIMENTO").toDate());
+            m_atualizaSituacao(alvo, id);
+            confirmaTransacao();
         } catch (...) {
             desfazTransacao();
             throw;
         }
-        m_atualizaSituacao(alvo, id);
         aplicaControles(!fechar, !fechar);
+        informaSucesso();
     }
-    confirmaTransacao();
     AtualizarTituloConvertido();
 }
 

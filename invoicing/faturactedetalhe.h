@@ -1,12 +1,14 @@
 #pragma once
 
 #include "framework/ui/detailgrid5.h"
+#include "invoicing/faturaoperacoes.h"
 
 #include <QDate>
 #include <QVariant>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QKeyEvent;
 class QToolButton;
@@ -63,9 +65,11 @@ public:
     void Q_TituloConvertidoAfterOpen();
 
     // The database recomputes the invoice, or closes ('F') or reopens ('A')
-    // it; tells the user when done. Starts and ends no transaction.
+    // it. Starts and ends no transaction; the caller commits, then tells the
+    // user (informaSucesso).
     void ExecutarFecharReabrir(const QString& situacao, double idCteFatura, double codigoInstrucao,
                                const QDate& dataVencimento, double idCte = 0);
+    void informaSucesso();
     void VerificarVencimento();
 
     // What the charge-type and account validations left behind.
@@ -95,6 +99,10 @@ private:
     void Edit_ContaExit();
     void validaEspecie(bool gravaCampos);
     void validaConta(bool limpaNumero);
+    // The five account labels: the account's, or "-" when there is none.
+    void preencheRotulosConta(const std::optional<FaturaOperacoes::Conta>& conta);
+    std::optional<FaturaOperacoes::Conta> mostraRotulosConta(const QVariant& sequencial);
+    // The labels and the invoice's account fields.
     void mostraConta(const QVariant& sequencial);
     void limpaConta(bool limpaNumero);
     double idEspecieDigitada() const;

@@ -74,6 +74,14 @@ void TDataModule_Library::DataModuleCreate()
 
 QSqlDatabase& TDataModule_Library::Database1()
 {
+    // Once the host's session was adopted the module works on it alone: a
+    // session of its own would be another company's and miss the host's rows.
+    if (m_adopted) {
+        if (!m_db.isOpen())
+            throw DatabaseError(QCoreApplication::translate(
+                "TDataModule_Library", "A conexão recebida do sistema principal não está aberta."));
+        return m_db;
+    }
     if (!m_db.isValid() || !m_db.isOpen())
         connectByItself();
     return m_db;
@@ -81,6 +89,9 @@ QSqlDatabase& TDataModule_Library::Database1()
 
 void TDataModule_Library::adopt(const QSqlDatabase& host)
 {
+    if (!host.isValid() || !host.isOpen())
+        throw DatabaseError(QCoreApplication::translate(
+            "TDataModule_Library", "A conexão recebida do sistema principal não está aberta."));
     release();
     m_db = host;
     m_adopted = true;

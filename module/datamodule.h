@@ -22,11 +22,13 @@ public:
     ~TDataModule_Library() override;
 
     // The module's connection. Opens by itself (self-connecting path) when
-    // nothing was adopted yet, so a screen shown before DBSync still works.
+    // nothing was adopted yet, so a screen shown before DBSync still works;
+    // once the host's session was adopted, refuses (throws) when it is closed.
     QSqlDatabase& Database1();
     bool isAdopted() const { return m_adopted; }
 
     // Shares the host's open session: a copy of its handle, same server session.
+    // Refuses (throws) a handle that is not open.
     void adopt(const QSqlDatabase& host);
     // Drops the module's copy of the handle; the session stays the host's.
     void release();

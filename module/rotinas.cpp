@@ -31,6 +31,15 @@ void requireIdentifier(const QString& text, bool allowAlias = false)
         throw DatabaseError(QCoreApplication::translate("Rotinas", "Identificador inválido: %1").arg(text));
 }
 
+// A condition of the calling code: no literal text, statement separator or
+// comment, so every value in it comes bound (:c0, :c1...).
+void requireFixedCondition(const QString& text)
+{
+    static const QRegularExpression unsafe(R"(['";\\$]|--|/\*)");
+    if (unsafe.match(text).hasMatch())
+        throw DatabaseError(QCoreApplication::translate("Rotinas", "Condição inválida: %1").arg(text));
+}
+
 } // namespace
 
 QDateTime DataHoraServidor()
@@ -66,17 +75,22 @@ double ProximaSequencia(const QString& sequencia)
 }
 
 QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString& colunaChave,
-                    const QVariant& valorChave, const QString& condicao)
+                    const QVariant& valorChave, const QString& condicao,
+                    const QVariantList& valoresCondicao)
 {
     requireIdentifier(tabela, true);
     requireIdentifier(coluna);
     requireIdentifier(colunaChave);
     QString sql = "SELECT " + coluna + " FROM " + tabela + " WHERE " + colunaChave + " = :1";
-    if (!condicao.isEmpty())
+    if (!condicao.isEmpty()) {
+        requireFixedCondition(condicao);
         sql += "\nAND (" + condicao + ")";
+    }
     QSqlQuery q = newQuery();
     prepareOrThrow(q, sql);
     q.bindValue(":1", valorChave.toString());
+    for (qsizetype i = 0; i < valoresCondicao.size(); ++i)
+        q.bindValue(QStringLiteral(":c%1").arg(i), valoresCondicao.at(i));
     return firstValue(q);
 }
 

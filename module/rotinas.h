@@ -15,10 +15,13 @@ int EmpresaCorrente();
 // spliced into the statement). Any failure: "Sequence <name> não existe!".
 double ProximaSequencia(const QString& sequencia);
 // First value of `coluna` in `tabela` where `colunaChave` equals `valorChave`
-// (bound as text), optionally AND (condicao). Table, columns and condition are
-// fixed texts of the calling code; they are checked to be plain identifiers.
+// (bound as text), optionally AND (condicao). Table and columns are fixed texts
+// of the calling code, checked to be plain identifiers. The condition is fixed
+// text too: its values are bound from valoresCondicao as :c0, :c1...; a
+// condition holding a quote, a semicolon, a dollar sign or a comment is refused.
 QVariant BuscaValor(const QString& tabela, const QString& coluna, const QString& colunaChave,
-                    const QVariant& valorChave, const QString& condicao = {});
+                    const QVariant& valorChave, const QString& condicao = {},
+                    const QVariantList& valoresCondicao = {});
 QVariant ValorConfiguracao(const QString& coluna);
 QString NomeEmpresa(double empresa);
 // The current company's logo; a null image when there is none or reading fails.

@@ -13,6 +13,7 @@ using std::chrono::days;
 using std::chrono::sys_days;
 
 constexpr int TamanhoCiclo = FatorMaximo - FatorMinimo + 1;
+constexpr int DiasAntesDaReferencia = 3000;
 
 void escreverNumero(std::int64_t valor, std::size_t largura, char* destino) {
     for (std::size_t i = largura; i-- > 0; valor /= 10)
@@ -35,10 +36,19 @@ int fatorVencimento(Data vencimento) {
 Data vencimentoDoFator(int fator, Data referencia) {
     const auto base = sys_days(DataBaseFator);
     auto candidata = base + days(fator);
-    const auto inicioJanela = sys_days(referencia) - days(3000);
+    const auto inicioJanela = sys_days(referencia) - days(DiasAntesDaReferencia);
     while (candidata < inicioJanela)
         candidata += days(TamanhoCiclo);
     return Data(candidata);
+}
+
+void conferirVencimentoLegivel(Data vencimento, Data referencia) {
+    const auto ultimo = sys_days(referencia) - days(DiasAntesDaReferencia) + days(TamanhoCiclo - 1);
+    if (vencimento.ok() && referencia.ok() && sys_days(vencimento) > ultimo)
+        throw ErroBoleto("A data de vencimento " + formatarData(vencimento) + " passa de " +
+                         formatarData(Data(ultimo)) +
+                         ", o último dia que o fator de vencimento representa a partir de " +
+                         formatarData(referencia) + ".");
 }
 
 CodigoBarras montarCodigoBarras(std::string_view banco, Data vencimento, std::int64_t centavos,

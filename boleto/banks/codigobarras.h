@@ -26,6 +26,9 @@ int fatorVencimento(Data vencimento);
 // The due date that a factor stands for, chosen in the window of 9000 days around
 // referencia that the factor's cycle leaves unambiguous (3000 days back, 6000 ahead).
 Data vencimentoDoFator(int fator, Data referencia);
+// Refuses a due date that a reader on referencia would take back as another
+// date: one later than the window's last day (5999 days after referencia).
+void conferirVencimentoLegivel(Data vencimento, Data referencia);
 
 // Bank (3) + "9" + general check digit + factor (4) + value in cents (10) + free field (25).
 // Refuses a value below zero or beyond ten digits and a free field that is not 25 digits.

@@ -7,6 +7,13 @@ namespace korva::boleto {
 
 namespace {
 
+// The day the slip is made: its processing date, else today.
+Data referenciaDoFator(const Titulo& titulo) {
+    if (titulo.DataProcessamento.ok())
+        return titulo.DataProcessamento;
+    return Data(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
+}
+
 void conferir(const Boleto& boleto, const Titulo& titulo) {
     const auto recusar = [&](const std::string& motivo) {
         throw ErroBoleto("O boleto do banco " + boleto.banco.str() +
@@ -37,6 +44,7 @@ Boleto gerarBoleto(const Titulo& titulo, const RegistroBancos& registro) {
     boleto.campoLivre = banco.MontarCampoLivre(titulo, digito);
     if (boleto.banco == "021")
         boleto.chaveASBACE = boleto.campoLivre;
+    conferirVencimentoLegivel(titulo.Vencimento, referenciaDoFator(titulo));
     boleto.codigoBarras = montarCodigoBarras(boleto.banco, titulo.Vencimento, titulo.ValorDocumento,
                                              boleto.campoLivre);
     boleto.linhaDigitavel = montarLinhaDigitavel(boleto.codigoBarras);

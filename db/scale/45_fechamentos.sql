@@ -89,7 +89,6 @@ SELECT korva_escala.verifica_chaves(ARRAY['korva_fin.titulo_receber', 'korva_fin
 -- free (the guards' own trigger does it, one invoice at a time: with the
 -- items' statistics it finds them by index).
 ANALYZE korva_fis.cte_fatura, korva_fis.cte_fatura_item;
-SET LOCAL korva.rotina_fatura = 'on';
 UPDATE korva_fis.cte_fatura f
    SET quantidade_cte = t.quantidade,
        valor_total = t.total,
@@ -105,4 +104,3 @@ UPDATE korva_fis.cte_fatura f
   JOIN korva_escala.total t ON t.id_cte_fatura = e.id_cte_fatura
   LEFT JOIN korva_escala.convertido v ON v.id_cte_fatura = e.id_cte_fatura
  WHERE f.id_cte_fatura = e.id_cte_fatura;
-SET LOCAL korva.rotina_fatura = '';

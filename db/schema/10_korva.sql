@@ -45,7 +45,10 @@ CREATE INDEX korva_session_dados_sessao_ix ON korva.korva_session_dados (sessao,
 CREATE TRIGGER korva_session_dados_limpa AFTER DELETE ON korva.korva_session_dados
     FOR EACH STATEMENT EXECUTE FUNCTION korva.limpa_sessoes_encerradas();
 
-CREATE VIEW korva.korva_session AS
+-- The views over session rows are security barriers: otherwise a reader's
+-- own function or a failing cast in the WHERE clause could run before the
+-- session filter and show another session's values.
+CREATE VIEW korva.korva_session WITH (security_barrier) AS
     SELECT name, n_value, c_value
       FROM korva.korva_session_dados
      WHERE sessao = korva.sessao_atual()
@@ -67,7 +70,7 @@ CREATE INDEX clausula_in_dados_chave_ix ON korva.clausula_in_dados (sessao, chav
 CREATE TRIGGER clausula_in_dados_limpa AFTER DELETE ON korva.clausula_in_dados
     FOR EACH STATEMENT EXECUTE FUNCTION korva.limpa_sessoes_encerradas();
 
-CREATE VIEW korva.clausula_in AS
+CREATE VIEW korva.clausula_in WITH (security_barrier) AS
     SELECT chave, numero, data, caracter
       FROM korva.clausula_in_dados
      WHERE sessao = korva.sessao_atual()

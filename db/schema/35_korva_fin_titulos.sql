@@ -64,6 +64,12 @@ CREATE TABLE korva_fin.titulo_receber (
 CREATE INDEX titulo_receber_cliente_ix ON korva_fin.titulo_receber (codigo_cliente, data_baixa);
 CREATE INDEX titulo_receber_empresa_ix ON korva_fin.titulo_receber (codigo_empresa, data_vencimento);
 CREATE INDEX titulo_receber_nosso_numero_ix ON korva_fin.titulo_receber (codigo_banco, numero_titulo_banco);
+-- A nosso número (the account's agreement prefix included) names one title
+-- of the bank that numbers it: the correspondent bank when there is one.
+CREATE UNIQUE INDEX titulo_receber_nosso_numero_uk
+    ON korva_fin.titulo_receber ((coalesce(banco_correspondente, codigo_banco)), numero_titulo_banco)
+    WHERE numero_titulo_banco IS NOT NULL;
+COMMENT ON INDEX korva_fin.titulo_receber_nosso_numero_uk IS 'Este nosso número já pertence a outro título do banco.';
 COMMENT ON TABLE korva_fin.titulo_receber IS 'Título a receber';
 COMMENT ON CONSTRAINT titulo_receber_valor_ck ON korva_fin.titulo_receber
     IS 'O valor do título não pode ser negativo.';
@@ -237,7 +243,7 @@ CREATE INDEX divergencia_homologacao_sessao_ix ON korva_fin.divergencia_homologa
 CREATE TRIGGER divergencia_homologacao_limpa AFTER DELETE ON korva_fin.divergencia_homologacao_boleto_dados
     FOR EACH STATEMENT EXECUTE FUNCTION korva.limpa_sessoes_encerradas();
 
-CREATE VIEW korva_fin.divergencia_homologacao_boleto AS
+CREATE VIEW korva_fin.divergencia_homologacao_boleto WITH (security_barrier) AS
     SELECT sequencial_conta_corrente, id_especie_cobranca, sequencial_titulo_receber,
            campo_alterado, valor_antigo, valor_novo
       FROM korva_fin.divergencia_homologacao_boleto_dados

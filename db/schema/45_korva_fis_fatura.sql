@@ -102,7 +102,7 @@ CREATE INDEX inconsistencia_contabilizacao_sessao_ix ON korva_fis.inconsistencia
 CREATE TRIGGER inconsistencia_contabilizacao_limpa AFTER DELETE ON korva_fis.inconsistencia_contabilizacao_dados
     FOR EACH STATEMENT EXECUTE FUNCTION korva.limpa_sessoes_encerradas();
 
-CREATE VIEW korva_fis.inconsistencia_contabilizacao AS
+CREATE VIEW korva_fis.inconsistencia_contabilizacao WITH (security_barrier) AS
     SELECT codigo_empresa, data, chave, especie, documento, descricao_erro
       FROM korva_fis.inconsistencia_contabilizacao_dados
      WHERE sessao = korva.sessao_atual()

@@ -4,10 +4,16 @@
 -- "The connected user" is session_user: the module may run under SET ROLE
 -- korva_user, which changes current_user but not the person logged in.
 
+-- Only a company the connected user may see (null clears the choice).
 CREATE FUNCTION pkg_korva.set_empresa(p_empresa numeric) RETURNS void
-    LANGUAGE sql VOLATILE
+    LANGUAGE plpgsql VOLATILE
 AS $$
-    SELECT set_config('korva.empresa', coalesce(p_empresa::text, ''), false);
+BEGIN
+    IF p_empresa IS NOT NULL AND korva.permissao_empresa(p_empresa) <> 1 THEN
+        RAISE EXCEPTION 'O usuário % não tem acesso à empresa %.', session_user, p_empresa;
+    END IF;
+    PERFORM set_config('korva.empresa', coalesce(p_empresa::text, ''), false);
+END
 $$;
 
 -- The session's current company, null until one is set.

@@ -76,7 +76,11 @@ $$;
 -- account are the correspondent ones when the title has a correspondent bank,
 -- else the title's bank and account (the bank's default account when the title
 -- names none). The counter is the bank's or the account's by the bank's
--- tipo_numeracao_boleto; it is locked while the number is drawn, so concurrent
+-- tipo_numeracao_boleto. A nosso número is unique in its bank (unique index):
+-- the draw skips numbers another title of the bank already has (accounts of
+-- one bank sharing an agreement prefix keep counters of their own but draw
+-- from one set of numbers), and it locks the counter, and every account of
+-- the bank with the same prefix, in key order while it draws, so concurrent
 -- callers never get the same number. Numbers stay within the account's range.
 -- A title that already has its number keeps it.
 CREATE FUNCTION pkg_titulo_receber.geranossonumero(p_sequencial_titulo_receber numeric) RETURNS varchar
@@ -124,24 +128,33 @@ BEGIN
             lpad(v_banco::text, 3, '0'), t.numero_titulo;
     END IF;
 
+    v_prefixo := coalesce(trim(c.prefixo_boleto), '');
     IF b.tipo_numeracao_boleto = 'C' THEN
-        SELECT numero_boleto INTO v_atual FROM korva_fin.conta_corrente
-         WHERE sequencial_conta_corrente = v_conta FOR UPDATE;
+        PERFORM 1 FROM korva_fin.conta_corrente cc
+          JOIN korva_fin.agencia ag ON ag.sequencial_agencia = cc.sequencial_agencia
+         WHERE ag.codigo_banco = v_banco AND coalesce(trim(cc.prefixo_boleto), '') = v_prefixo
+         ORDER BY cc.sequencial_conta_corrente
+           FOR UPDATE OF cc;
+        SELECT numero_boleto INTO v_atual FROM korva_fin.conta_corrente WHERE sequencial_conta_corrente = v_conta;
     ELSE
         SELECT numero_boleto INTO v_atual FROM korva_fin.banco WHERE codigo_banco = v_banco FOR UPDATE;
     END IF;
-    v_proximo := greatest(coalesce(v_atual, 0) + 1, coalesce(c.nosso_numero_ini, 1));
-    IF v_proximo > c.nosso_numero_fim THEN
-        RAISE EXCEPTION '%', pkg_titulo_receber.mensagem_fim_faixa(b.tipo_numeracao_boleto, c.numero_conta, c.digito,
-                                                                   c.nome, v_proximo, c.nosso_numero_fim, b.nome);
-    END IF;
-
-    v_prefixo := coalesce(trim(c.prefixo_boleto), '');
     v_largura := pkg_titulo_receber.largura_nosso_numero(v_banco, c.codigo_empresa_banco) - length(v_prefixo);
-    IF length(v_proximo::text) > v_largura THEN
-        RAISE EXCEPTION 'O nosso número % não cabe nos % dígitos do banco %.', v_proximo, v_largura, b.nome;
-    END IF;
-    v_numero := v_prefixo || lpad(v_proximo::text, v_largura, '0');
+    v_proximo := greatest(coalesce(v_atual, 0) + 1, coalesce(c.nosso_numero_ini, 1));
+    LOOP
+        IF v_proximo > c.nosso_numero_fim THEN
+            RAISE EXCEPTION '%', pkg_titulo_receber.mensagem_fim_faixa(b.tipo_numeracao_boleto, c.numero_conta, c.digito,
+                                                                       c.nome, v_proximo, c.nosso_numero_fim, b.nome);
+        END IF;
+        IF length(v_proximo::text) > v_largura THEN
+            RAISE EXCEPTION 'O nosso número % não cabe nos % dígitos do banco %.', v_proximo, v_largura, b.nome;
+        END IF;
+        v_numero := v_prefixo || lpad(v_proximo::text, v_largura, '0');
+        EXIT WHEN NOT EXISTS (SELECT 1 FROM korva_fin.titulo_receber
+                               WHERE coalesce(banco_correspondente, codigo_banco) = v_banco
+                                 AND numero_titulo_banco = v_numero);
+        v_proximo := v_proximo + 1;
+    END LOOP;
 
     IF b.tipo_numeracao_boleto = 'C' THEN
         UPDATE korva_fin.conta_corrente SET numero_boleto = v_proximo WHERE sequencial_conta_corrente = v_conta;

@@ -1,7 +1,7 @@
 -- Freight invoices: recomputing, closing into one receivable title, reopening
 -- and cancelling. Each call is one statement, so it takes effect whole or not
--- at all. The routines mark their own status changes (korva.rotina_fatura)
--- so that the invoice guards let only them move an invoice between statuses.
+-- at all. The entry points run as the owner of the invoice table, which is
+-- how the invoice guards know that a status change comes from them.
 
 -- The shipment invoice numbers of a CT-e as one text.
 CREATE FUNCTION korva_fis.concatena_nota_embarque(p_id_cte numeric) RETURNS varchar
@@ -11,10 +11,69 @@ AS $$
       FROM (SELECT DISTINCT numero_nota FROM korva_fis.cte_nota_embarque WHERE id_cte = p_id_cte) n;
 $$;
 
-CREATE FUNCTION pkg_cte_fatura.marca_rotina(p_ativa boolean) RETURNS void
-    LANGUAGE sql VOLATILE
+-- The invoice, locked, when the connected user may act on its company.
+CREATE FUNCTION pkg_cte_fatura.trava_fatura_da_empresa(p_id_cte_fatura numeric) RETURNS korva_fis.cte_fatura
+    LANGUAGE plpgsql VOLATILE
 AS $$
-    SELECT set_config('korva.rotina_fatura', CASE WHEN p_ativa THEN 'on' ELSE '' END, true);
+DECLARE
+    f korva_fis.cte_fatura;
+BEGIN
+    SELECT * INTO f FROM korva_fis.cte_fatura WHERE id_cte_fatura = p_id_cte_fatura FOR UPDATE;
+    IF NOT FOUND THEN
+        RAISE EXCEPTION 'Fatura % não encontrada.', p_id_cte_fatura;
+    END IF;
+    IF korva.permissao_empresa(f.codigo_empresa) <> 1 THEN
+        RAISE EXCEPTION 'O usuário % não tem acesso à empresa % da fatura %.',
+            session_user, f.codigo_empresa, f.numero_fatura;
+    END IF;
+    RETURN f;
+END
+$$;
+
+-- A converted title registered at the bank leaves the invoice only after it
+-- was withdrawn: a cancellation instruction created after the registration
+-- that went to the bank in a remittance, or that the bank never receives.
+-- Refuses otherwise, naming the operation (reaberta, cancelada).
+CREATE FUNCTION pkg_cte_fatura.verifica_retirada_do_banco(f korva_fis.cte_fatura, p_operacao text) RETURNS void
+    LANGUAGE plpgsql STABLE
+AS $$
+DECLARE
+    v_registro record;
+    v_instrucao numeric;
+    v_cancelamento record;
+BEGIN
+    SELECT i.sequencial_titulo_receber, i.data_criacao INTO v_registro
+      FROM korva_fin.instrucao_titulo i
+     WHERE i.sequencial_titulo_receber = f.sequencial_titulo_convertido
+       AND i.codigo_instrucao_cobranca = 1 AND i.sequencial_remessa IS NOT NULL
+     ORDER BY i.data_criacao DESC, i.sequencial_instrucao_receber DESC
+     LIMIT 1;
+    IF NOT FOUND THEN
+        RETURN;
+    END IF;
+    SELECT codigo_instrucao_cancelamento INTO v_instrucao
+      FROM korva_ven.parametros WHERE codigo_empresa = f.codigo_empresa;
+    SELECT i.sequencial_remessa,
+           CASE WHEN coalesce(t.banco_correspondente, 0) <> 0 THEN t.banco_correspondente
+                ELSE t.codigo_banco END AS codigo_banco
+      INTO v_cancelamento
+      FROM korva_fin.instrucao_titulo i
+      JOIN korva_fin.titulo_receber t ON t.sequencial_titulo_receber = i.sequencial_titulo_receber
+     WHERE i.codigo_instrucao_cobranca = v_instrucao
+       AND i.sequencial_titulo_receber = v_registro.sequencial_titulo_receber
+       AND i.data_criacao > v_registro.data_criacao
+     ORDER BY i.sequencial_remessa IS NULL, i.data_criacao DESC
+     LIMIT 1;
+    IF NOT FOUND
+       OR v_cancelamento.sequencial_remessa IS NULL
+          AND NOT EXISTS (SELECT 1 FROM korva_fin.instrucao_banco
+                           WHERE codigo_instrucao_cobranca = v_instrucao
+                             AND codigo_banco = v_cancelamento.codigo_banco AND nao_enviar = 1) THEN
+        RAISE EXCEPTION 'O título convertido da fatura % foi registrado no banco e não foi retirado de lá por uma '
+                        'instrução de cancelamento. A fatura não pode ser %.',
+            f.numero_fatura, p_operacao;
+    END IF;
+END
 $$;
 
 -- Totals of an invoice from its items whose CT-e is not cancelled.
@@ -64,6 +123,15 @@ BEGIN
     END IF;
     RETURN v;
 END
+$$;
+
+-- How far ahead of today a due date may lie: a slip's barcode carries the due
+-- date as a day count that repeats every 9000 days, which a reader takes as
+-- the date within 3000 days back and 5999 ahead of the day it reads.
+CREATE FUNCTION pkg_cte_fatura.prazo_maximo_vencimento() RETURNS interval
+    LANGUAGE sql IMMUTABLE
+AS $$
+    SELECT interval '5999 days';
 $$;
 
 -- Settles a title's whole open amount with a settlement of the given type.
@@ -121,6 +189,7 @@ DECLARE
     v_vencimento timestamp := date_trunc('day', coalesce(p_data_vencimento, f.data_vencimento));
     v_instrucao numeric := coalesce(p_codigo_instrucao, f.codigo_instrucao);
     v_sem_titulo text;
+    v_recebidos text;
     v_cliente record;
     v_conta record;
     v_especie record;
@@ -136,6 +205,19 @@ BEGIN
         RAISE EXCEPTION 'A fatura % não possui CT-e. Inclua os documentos antes de fechá-la.', f.numero_fatura;
     END IF;
 
+    -- The CT-e's titles, locked in key order before anything is checked: a
+    -- receipt being written waits for this close, or this close waits for it
+    -- and then sees it.
+    PERFORM 1 FROM korva_fin.titulo_receber t
+     WHERE t.sequencial_titulo_receber IN (
+               SELECT ct.sequencial_titulo_receber
+                 FROM korva_fis.cte_fatura_item i
+                 JOIN korva_fis.cte c ON c.id_cte = i.id_cte
+                 JOIN korva_fis.cte_titulo_receber ct ON ct.id_cte = c.id_cte
+                WHERE i.id_cte_fatura = f.id_cte_fatura AND c.situacao <> 'C')
+     ORDER BY t.sequencial_titulo_receber
+       FOR UPDATE;
+
     SELECT string_agg(c.numero_documento::text, ', ' ORDER BY c.numero_documento) INTO v_sem_titulo
       FROM korva_fis.cte_fatura_item i JOIN korva_fis.cte c ON c.id_cte = i.id_cte
      WHERE i.id_cte_fatura = f.id_cte_fatura AND c.situacao <> 'C'
@@ -145,6 +227,23 @@ BEGIN
     IF v_sem_titulo IS NOT NULL THEN
         RAISE EXCEPTION 'Os CT-e % da fatura % não possuem título a receber em aberto. Retire-os da fatura antes de fechá-la.',
             v_sem_titulo, f.numero_fatura;
+    END IF;
+    -- The invoice bills each CT-e's whole amount to receive, so money already
+    -- received on any of its titles would be charged twice.
+    SELECT string_agg(pr.documento || ' (R$ ' || pr.recebido || ' já recebidos)', ', ' ORDER BY pr.numero_documento)
+      INTO v_recebidos
+      FROM (SELECT c.numero_documento, c.numero_documento || '/' || c.serie AS documento,
+                   translate(to_char(sum(b.valor_baixa), 'FM999,999,999,990.00'), ',.', '.,') AS recebido
+              FROM korva_fis.cte_fatura_item i
+              JOIN korva_fis.cte c ON c.id_cte = i.id_cte
+              JOIN korva_fis.cte_titulo_receber ct ON ct.id_cte = c.id_cte
+              JOIN korva_fin.titulo_receber_baixa b ON b.sequencial_titulo_receber = ct.sequencial_titulo_receber
+              JOIN korva_fin.tipo_baixa tb ON tb.codigo_tipo_baixa = b.codigo_tipo_baixa AND tb.tipo = 'R'
+             WHERE i.id_cte_fatura = f.id_cte_fatura AND c.situacao <> 'C'
+             GROUP BY c.id_cte, c.numero_documento, c.serie) pr;
+    IF v_recebidos IS NOT NULL THEN
+        RAISE EXCEPTION 'A fatura % possui CT-e com recebimento parcial: %. Retire-os da fatura ou estorne os recebimentos antes de fechá-la.',
+            f.numero_fatura, v_recebidos;
     END IF;
 
     SELECT cl.codigo_cliente, cl.codigo_representante, cl.utiliza_mora_diaria, cl.percentual_mora_diaria
@@ -167,6 +266,11 @@ BEGIN
     END IF;
     IF v_vencimento < date_trunc('day', f.data_emissao) THEN
         RAISE EXCEPTION 'A data de vencimento da fatura % não pode ser anterior à data de emissão.', f.numero_fatura;
+    END IF;
+    IF v_vencimento > v_hoje + pkg_cte_fatura.prazo_maximo_vencimento() THEN
+        RAISE EXCEPTION 'A data de vencimento da fatura % passa de % (% dias a partir de hoje), o último dia que o código de barras do boleto representa.',
+            f.numero_fatura, to_char(v_hoje + pkg_cte_fatura.prazo_maximo_vencimento(), 'DD/MM/YYYY'),
+            extract(day FROM pkg_cte_fatura.prazo_maximo_vencimento());
     END IF;
     v_tipo_baixa := pkg_cte_fatura.tipo_baixa_fatura(f.codigo_empresa);
     PERFORM pkg_inconsistencia_contabil.verifica_periodo(f.codigo_empresa, v_hoje,
@@ -229,6 +333,7 @@ BEGIN
         RAISE EXCEPTION 'O título % da fatura % já possui recebimentos. A fatura não pode ser reaberta.',
             t.numero_titulo, f.numero_fatura;
     END IF;
+    PERFORM pkg_cte_fatura.verifica_retirada_do_banco(f, 'reaberta');
     v_historico := EXISTS (SELECT 1 FROM korva_fin.instrucao_titulo
                             WHERE sequencial_titulo_receber = t.sequencial_titulo_receber
                               AND sequencial_remessa IS NOT NULL)
@@ -266,10 +371,7 @@ AS $$
 DECLARE
     f korva_fis.cte_fatura;
 BEGIN
-    SELECT * INTO f FROM korva_fis.cte_fatura WHERE id_cte_fatura = p_id_cte_fatura FOR UPDATE;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'Fatura % não encontrada.', p_id_cte_fatura;
-    END IF;
+    f := pkg_cte_fatura.trava_fatura_da_empresa(p_id_cte_fatura);
     IF p_situacao IS NULL OR p_situacao NOT IN ('A', 'F') THEN
         RAISE EXCEPTION 'Situação "%" inválida para a fatura %: use F para fechar ou A para reabrir.',
             coalesce(p_situacao, ''), f.numero_fatura;
@@ -278,7 +380,6 @@ BEGIN
         RAISE EXCEPTION 'OPERAÇÃO NÃO PERMITIDA! A Fatura % está Cancelada. Por favor verifique.', f.numero_fatura;
     END IF;
 
-    PERFORM pkg_cte_fatura.marca_rotina(true);
     IF p_situacao = f.situacao THEN
         IF f.situacao = 'A' THEN
             PERFORM pkg_cte_fatura.recalcula(f.id_cte_fatura);
@@ -288,7 +389,6 @@ BEGIN
     ELSE
         PERFORM pkg_cte_fatura.reabre(f);
     END IF;
-    PERFORM pkg_cte_fatura.marca_rotina(false);
 END
 $$;
 
@@ -303,15 +403,11 @@ DECLARE
     t record;
     v_motivo text;
 BEGIN
-    SELECT * INTO f FROM korva_fis.cte_fatura WHERE id_cte_fatura = p_id_cte_fatura FOR UPDATE;
-    IF NOT FOUND THEN
-        RAISE EXCEPTION 'Fatura % não encontrada.', p_id_cte_fatura;
-    END IF;
+    f := pkg_cte_fatura.trava_fatura_da_empresa(p_id_cte_fatura);
     IF f.situacao = 'C' THEN
         RAISE EXCEPTION 'A fatura % já está cancelada.', f.numero_fatura;
     END IF;
 
-    PERFORM pkg_cte_fatura.marca_rotina(true);
     v_motivo := 'Fatura cancelada por ' || session_user;
     IF coalesce(f.sequencial_titulo_convertido, 0) > 0 THEN
         SELECT * INTO t FROM korva_fin.titulo_receber
@@ -320,6 +416,7 @@ BEGIN
             RAISE EXCEPTION 'O título % da fatura % já possui recebimentos. A fatura não pode ser cancelada.',
                 t.numero_titulo, f.numero_fatura;
         END IF;
+        PERFORM pkg_cte_fatura.verifica_retirada_do_banco(f, 'cancelada');
         PERFORM pkg_inconsistencia_contabil.verifica_periodo(f.codigo_empresa, LOCALTIMESTAMP(0),
             pkg_inconsistencia_contabil.op_cancelar_fatura(), f.id_cte_fatura, f.numero_fatura);
         IF t.data_baixa IS NULL THEN
@@ -333,6 +430,5 @@ BEGIN
     UPDATE korva_fis.cte_fatura
        SET situacao = 'C', cancelamento_data = LOCALTIMESTAMP(0), cancelamento_motivo = v_motivo || '.'
      WHERE id_cte_fatura = f.id_cte_fatura;
-    PERFORM pkg_cte_fatura.marca_rotina(false);
 END
 $$;

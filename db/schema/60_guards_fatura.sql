@@ -2,12 +2,16 @@
 -- however many users work at once:
 --  * a CT-e is an item of at most one invoice that is not cancelled (unique
 --    index on the items; the check below only words the common case);
---  * every item's CT-e is paid by the invoice's paying customer;
+--  * every item's CT-e is paid by the invoice's paying customer and was
+--    issued by the invoice's company;
 --  * items of a closed or cancelled invoice are neither added nor removed;
 --  * a closed invoice, one with a converted title, or one with CT-e, is not
 --    deleted;
 --  * an invoice changes status only through pkg_cte_fatura, a cancelled one
 --    never again, and a closed one keeps the data of its title.
+-- "Through pkg_cte_fatura" is told by the effective role: the package's entry
+-- points run as the owner of the invoice table, which no client can become
+-- (a session setting would be forgeable by any connection).
 -- Item changes lock their invoice row, so they wait for (or are seen by) a
 -- close, reopen, cancel or delete running at the same time.
 
@@ -46,7 +50,8 @@ BEGIN
     END IF;
     PERFORM korva_fis.recusa_fatura_nao_aberta(f);
 
-    SELECT numero_documento, serie, situacao, id_tomador INTO c FROM korva_fis.cte WHERE id_cte = NEW.id_cte;
+    SELECT numero_documento, serie, situacao, id_tomador, codigo_empresa INTO c
+      FROM korva_fis.cte WHERE id_cte = NEW.id_cte;
     IF NOT FOUND THEN
         RAISE EXCEPTION 'O CT-e % não existe.', NEW.id_cte;
     END IF;
@@ -55,6 +60,10 @@ BEGIN
     END IF;
     IF c.id_tomador IS DISTINCT FROM f.id_entidade_tomador THEN
         RAISE EXCEPTION 'O CT-e %/% não é pago pelo tomador da fatura %.', c.numero_documento, c.serie, f.numero_fatura;
+    END IF;
+    IF c.codigo_empresa IS DISTINCT FROM f.codigo_empresa THEN
+        RAISE EXCEPTION 'O CT-e %/% foi emitido pela empresa % e não pode ser faturado na fatura % da empresa %.',
+            c.numero_documento, c.serie, c.codigo_empresa, f.numero_fatura, f.codigo_empresa;
     END IF;
     SELECT o.numero_fatura INTO v_outra
       FROM korva_fis.cte_fatura_item i JOIN korva_fis.cte_fatura o ON o.id_cte_fatura = i.id_cte_fatura
@@ -114,6 +123,25 @@ AS $$
                     WHERE i.id_cte_fatura = p_id_cte_fatura AND c.situacao <> 'C');
 $$;
 
+-- True while the invoice package's entry points run (they execute as the
+-- table's owner); false for every client statement.
+CREATE FUNCTION korva_fis.alteracao_pela_rotina(p_tabela regclass) RETURNS boolean
+    LANGUAGE sql STABLE
+    SET search_path = pg_catalog, pg_temp
+AS $$
+    SELECT current_user = (SELECT pg_get_userbyid(relowner) FROM pg_class WHERE oid = p_tabela);
+$$;
+
+-- Columns that only the package writes, whatever the status: status, title,
+-- cancellation and the totals recomputed from the items.
+CREATE FUNCTION korva_fis.colunas_da_rotina(f korva_fis.cte_fatura) RETURNS jsonb
+    LANGUAGE sql IMMUTABLE
+AS $$
+    SELECT jsonb_build_array(f.situacao, f.sequencial_titulo_convertido, f.cancelamento_data,
+                             f.cancelamento_motivo, f.quantidade_cte, f.valor_total, f.valor_quebra_peso,
+                             f.valor_liquido);
+$$;
+
 CREATE FUNCTION korva_fis.cte_fatura_alteracao() RETURNS trigger
     LANGUAGE plpgsql
 AS $$
@@ -121,26 +149,32 @@ BEGIN
     IF NEW.id_cte_fatura IS DISTINCT FROM OLD.id_cte_fatura THEN
         RAISE EXCEPTION 'O identificador da fatura % não pode ser alterado.', OLD.numero_fatura;
     END IF;
-    IF NEW.situacao IS DISTINCT FROM OLD.situacao
-       AND current_setting('korva.rotina_fatura', true) IS DISTINCT FROM 'on' THEN
-        RAISE EXCEPTION 'A situação da fatura % só muda pelos comandos Fechar, Reabrir e Cancelar.', OLD.numero_fatura;
-    END IF;
-    IF NEW.sequencial_titulo_convertido IS DISTINCT FROM OLD.sequencial_titulo_convertido
-       AND current_setting('korva.rotina_fatura', true) IS DISTINCT FROM 'on' THEN
-        RAISE EXCEPTION 'O título convertido da fatura % só muda ao fechar, reabrir ou cancelar a fatura.', OLD.numero_fatura;
-    END IF;
-    IF OLD.situacao IN ('F', 'C') AND NEW.situacao = OLD.situacao
-       AND (NEW.codigo_empresa, NEW.id_entidade_tomador, NEW.sequencial_conta_corrente, NEW.id_especie_cobranca,
-            NEW.codigo_instrucao, NEW.data_vencimento, NEW.data_emissao, NEW.desconta_quebra_peso)
-           IS DISTINCT FROM
-           (OLD.codigo_empresa, OLD.id_entidade_tomador, OLD.sequencial_conta_corrente, OLD.id_especie_cobranca,
-            OLD.codigo_instrucao, OLD.data_vencimento, OLD.data_emissao, OLD.desconta_quebra_peso) THEN
-        RAISE EXCEPTION 'A fatura % está %: reabra-a para alterar seus dados.', OLD.numero_fatura,
-            CASE OLD.situacao WHEN 'F' THEN 'fechada' ELSE 'cancelada' END;
+    IF NOT korva_fis.alteracao_pela_rotina(TG_RELID) THEN
+        IF NEW.situacao IS DISTINCT FROM OLD.situacao THEN
+            RAISE EXCEPTION 'A situação da fatura % só muda pelos comandos Fechar, Reabrir e Cancelar.', OLD.numero_fatura;
+        END IF;
+        IF NEW.sequencial_titulo_convertido IS DISTINCT FROM OLD.sequencial_titulo_convertido THEN
+            RAISE EXCEPTION 'O título convertido da fatura % só muda ao fechar, reabrir ou cancelar a fatura.', OLD.numero_fatura;
+        END IF;
+        IF korva_fis.colunas_da_rotina(NEW) IS DISTINCT FROM korva_fis.colunas_da_rotina(OLD) THEN
+            RAISE EXCEPTION 'Os totais e o cancelamento da fatura % são calculados pelo sistema e não podem ser alterados.',
+                OLD.numero_fatura;
+        END IF;
+        -- A closed invoice keeps everything its title was made from; only its
+        -- observation stays editable. A cancelled one is final.
+        IF OLD.situacao = 'F' AND (to_jsonb(NEW) - 'observacao') IS DISTINCT FROM (to_jsonb(OLD) - 'observacao')
+           OR OLD.situacao = 'C' AND to_jsonb(NEW) IS DISTINCT FROM to_jsonb(OLD) THEN
+            RAISE EXCEPTION 'A fatura % está %: reabra-a para alterar seus dados.', OLD.numero_fatura,
+                CASE OLD.situacao WHEN 'F' THEN 'fechada' ELSE 'cancelada' END;
+        END IF;
     END IF;
     IF NEW.id_entidade_tomador IS DISTINCT FROM OLD.id_entidade_tomador
        AND korva_fis.fatura_tem_cte(OLD.id_cte_fatura) THEN
         RAISE EXCEPTION 'A fatura % possui CT-e: o tomador não pode ser alterado.', OLD.numero_fatura;
+    END IF;
+    IF NEW.codigo_empresa IS DISTINCT FROM OLD.codigo_empresa
+       AND EXISTS (SELECT 1 FROM korva_fis.cte_fatura_item WHERE id_cte_fatura = OLD.id_cte_fatura) THEN
+        RAISE EXCEPTION 'A fatura % possui CT-e: a empresa não pode ser alterada.', OLD.numero_fatura;
     END IF;
     RETURN NEW;
 END

@@ -42,3 +42,6 @@ GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA korva, korva_fis, korva_fin,
                  pkg_titulo_receber, pkg_remessa TO korva_user;
 GRANT EXECUTE ON FUNCTION pkg_cte_fatura.fechar_reabrir_fatura(numeric, varchar, numeric, timestamp, numeric),
                           pkg_cte_fatura.cancelar_fatura(numeric) TO korva_user;
+-- The billable flag is recomputed by the triggers alone: called by hand over
+-- many CT-e it would lock them all against every other clerk.
+REVOKE EXECUTE ON FUNCTION korva_fis.recalcula_faturavel(numeric[]) FROM korva_user;

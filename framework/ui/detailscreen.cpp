@@ -246,6 +246,12 @@ void TDetailScreen::deleteRecord(TDataSet& MTable, bool ask, QMessageBox::Standa
     if (answer != QMessageBox::Yes)
         return;
     MainTable = &MTable;
+    // A row being inserted is not stored yet: deleting it only cancels the
+    // insert, with nothing to commit or report.
+    if (MTable.state() == DataSetState::Insert) {
+        MTable.cancel();
+        return;
+    }
     QSqlDatabase db = MTable.database();
     if (!DbTransaction::inTransaction(db))
         DbTransaction::start(db);

@@ -10,7 +10,6 @@
 #include "framework/ui/toolbarlook.h"
 #include "ui_entrygrid5.h"
 
-#include <QCoreApplication>
 #include <QMenu>
 #include <QScopeGuard>
 
@@ -118,7 +117,6 @@ void TF_EntryGrid5::FormShow()
 {
     if (!Q_Criterio_Filtro2->isActive())
         openCriteriaTable(*Q_Criterio_Filtro2);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     const PermissionFlags flags = readPermissionFlags();
     NO_Insert = flags.NO_Insert;
     NO_Update = flags.NO_Update;

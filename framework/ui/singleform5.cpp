@@ -3,7 +3,6 @@
 #include "framework/ui/guard.h"
 #include "ui_singleform5.h"
 
-#include <QCoreApplication>
 #include <QMenu>
 
 TF_Single_Form5::TF_Single_Form5(QWidget* parent)
@@ -20,8 +19,6 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent)
     connect(ui->B_Sair, &QToolButton::clicked, this, guarded(this, [this] { B_SairClick(); }));
     setBorder(true, true, false);
     setKeyPreview(true);
-    // Let the opener's window repaint before this one builds up.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 TF_Single_Form5::~TF_Single_Form5() = default;

@@ -70,6 +70,30 @@ private slots:
         QCOMPARE(korva::boleto::vencimentoDoFator(fator, referencia), vencimento);
     }
 
+    // A reader on the reference day takes a factor up to 5999 days ahead; a
+    // later due date would read back as one 9000 days earlier.
+    void vencimentoLegivel_data() {
+        QTest::addColumn<Data>("referencia");
+        QTest::addColumn<Data>("vencimento");
+        QTest::addColumn<bool>("aceito");
+        QTest::newRow("ultimo dia da janela") << data(15, 12, 2026) << data(19, 5, 2043) << true;
+        QTest::newRow("dia seguinte") << data(15, 12, 2026) << data(20, 5, 2043) << false;
+        QTest::newRow("31/12/9999") << data(15, 12, 2026) << data(31, 12, 9999) << false;
+        QTest::newRow("vencido") << data(15, 12, 2026) << data(1, 3, 2026) << true;
+    }
+    void vencimentoLegivel() {
+        QFETCH(Data, referencia);
+        QFETCH(Data, vencimento);
+        QFETCH(bool, aceito);
+        if (aceito) {
+            conferirVencimentoLegivel(vencimento, referencia);
+            QCOMPARE(korva::boleto::vencimentoDoFator(fatorVencimento(vencimento), referencia),
+                     vencimento);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(ErroBoleto, conferirVencimentoLegivel(vencimento, referencia));
+        }
+    }
+
     // Expected values worked from the layout: bank, 9, digit, factor, value, free field.
     void codigoELinha_data() {
         QTest::addColumn<QString>("banco");

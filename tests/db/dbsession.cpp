@@ -38,14 +38,24 @@ bool AsyncSession::waitsForLock(QSqlDatabase observer, int timeoutMs) const {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < timeoutMs) {
-        QSqlQuery q(observer);
-        q.prepare("SELECT wait_event_type FROM pg_stat_activity WHERE pid = ?");
-        q.addBindValue(pid());
-        if (q.exec() && q.next() && q.value(0).toString() == "Lock")
+        if (waitingForLock(observer))
             return true;
         QThread::msleep(20);
     }
     return false;
+}
+
+bool AsyncSession::busy() {
+    if (!PQconsumeInput(m_conn))
+        throw std::runtime_error(std::string("async session: ") + PQerrorMessage(m_conn));
+    return PQisBusy(m_conn) != 0;
+}
+
+bool AsyncSession::waitingForLock(QSqlDatabase observer) const {
+    QSqlQuery q(observer);
+    q.prepare("SELECT wait_event_type FROM pg_stat_activity WHERE pid = ?");
+    q.addBindValue(pid());
+    return q.exec() && q.next() && q.value(0).toString() == "Lock";
 }
 
 AsyncSession::Outcome AsyncSession::finish() {
@@ -63,6 +73,51 @@ AsyncSession::Outcome AsyncSession::finish() {
         PQclear(r);
     }
     return outcome;
+}
+
+Interleaving interleave(AsyncSession& a, const QStringList& scriptA, AsyncSession& b,
+                        const QStringList& scriptB, QSqlDatabase observer, std::mt19937& random) {
+    AsyncSession* sessions[] = {&a, &b};
+    const QStringList* scripts[] = {&scriptA, &scriptB};
+    Interleaving result;
+    QList<AsyncSession::Outcome>* outcomes[] = {&result.first, &result.second};
+    bool sent[] = {false, false};
+
+    QElapsedTimer clock;
+    clock.start();
+    auto collect = [&] {
+        for (int s = 0; s < 2; ++s) {
+            if (sent[s] && !sessions[s]->busy()) {
+                outcomes[s]->append(sessions[s]->finish());
+                sent[s] = false;
+            }
+        }
+    };
+    for (;;) {
+        if (clock.elapsed() > 60000)
+            throw std::runtime_error("interleave: the sessions did not finish in a minute");
+        collect();
+        QList<int> ready;
+        for (int s = 0; s < 2; ++s)
+            if (!sent[s] && outcomes[s]->size() < scripts[s]->size())
+                ready << s;
+        if (ready.isEmpty()) {
+            if (!sent[0] && !sent[1])
+                return result;
+            QThread::msleep(2);
+            continue;
+        }
+        const int s = ready[std::uniform_int_distribution<int>(0, int(ready.size()) - 1)(random)];
+        result.order += QChar('a' + s);
+        sessions[s]->send(scripts[s]->at(outcomes[s]->size()));
+        sent[s] = true;
+        // Let it run to its end or to a lock before the other one moves.
+        while (sessions[s]->busy() && !sessions[s]->waitingForLock(observer)) {
+            if (clock.elapsed() > 60000)
+                throw std::runtime_error("interleave: a statement did not end in a minute");
+            QThread::msleep(1);
+        }
+    }
 }
 
 QVariant scalarOf(QSqlDatabase db, const QString& sql) {

@@ -4,7 +4,12 @@
 #include <QString>
 #include <QVariant>
 
+#include <QList>
+#include <QStringList>
+
 #include <libpq-fe.h>
+
+#include <random>
 
 // A server session driven through libpq without waiting for its statements,
 // so a test can let it block on a lock held by another session and then see
@@ -32,10 +37,25 @@ public:
     bool waitsForLock(QSqlDatabase observer, int timeoutMs = 10000) const;
     // Waits for the sent statement to end.
     Outcome finish();
+    // True while the sent statement has not ended (does not wait).
+    bool busy();
+    // Whether the backend waits for a lock now (asked through the observer).
+    bool waitingForLock(QSqlDatabase observer) const;
 
 private:
     PGconn* m_conn = nullptr;
 };
+
+// Two sessions' scripts run in one random interleaving: at every step a
+// session that does not wait for a lock sends its next statement, which runs
+// until it ends or waits for a lock. Each script should end its transaction,
+// so a session waiting on the other always gets to go on.
+struct Interleaving {
+    QList<AsyncSession::Outcome> first, second; // one outcome per statement
+    QString order;                              // e.g. "abba": who sent each step
+};
+Interleaving interleave(AsyncSession& a, const QStringList& scriptA, AsyncSession& b,
+                        const QStringList& scriptB, QSqlDatabase observer, std::mt19937& random);
 
 // Runs SQL and fails the current test (throws) on error.
 QVariant scalarOf(QSqlDatabase db, const QString& sql);

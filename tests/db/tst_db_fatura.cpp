@@ -253,6 +253,62 @@ private slots:
         QTest::newRow("unknown invoice") << ""
                                          << "SELECT pkg_cte_fatura.cancelar_fatura(123456)"
                                          << "não encontrada";
+        // CT-e 1020 has R$ 1.000,00 received on its title; the invoice would
+        // bill its whole amount again.
+        const QString partlyReceived =
+            "INSERT INTO korva_fis.cte_fatura (id_cte_fatura, numero_fatura, data_vencimento, "
+            "data_emissao, codigo_empresa, id_entidade_tomador, sequencial_conta_corrente, "
+            "codigo_instrucao, id_especie_cobranca) "
+            "VALUES (9150, '009150/25', '2025-06-30', '2025-06-01', 1, 1003, 22, 1, 42); "
+            "INSERT INTO korva_fis.cte_fatura_item (id_cte_fatura_item, id_cte_fatura, id_cte) "
+            "VALUES (9301, 9150, 5020), (9302, 9150, 5021)";
+        QTest::newRow("close with a partly received CT-e")
+            << partlyReceived
+            << "SELECT pkg_cte_fatura.fechar_reabrir_fatura(9150, 'F', 1, '2025-06-30', 0)"
+            << "recebimento parcial: 1020/1 (R$ 1.000,00 já recebidos)";
+        QTest::newRow("close with a CT-e whose other title was paid")
+            << "INSERT INTO korva_fis.cte_fatura (id_cte_fatura, numero_fatura, data_vencimento, "
+               "data_emissao, codigo_empresa, id_entidade_tomador, sequencial_conta_corrente, "
+               "codigo_instrucao, id_especie_cobranca) "
+               "VALUES (9150, '009150/25', '2025-06-30', '2025-06-01', 1, 1006, 22, 1, 42); "
+               "INSERT INTO korva_fis.cte_fatura_item (id_cte_fatura_item, id_cte_fatura, id_cte) "
+               "VALUES (9301, 9150, 5030); "
+               "INSERT INTO korva_fin.titulo_receber_baixa (sequencial_titulo_receber, "
+               "codigo_tipo_baixa, data_baixa, valor_baixa) VALUES (7130, 1, LOCALTIMESTAMP(0), "
+               "4600); "
+               "UPDATE korva_fin.titulo_receber SET data_baixa = LOCALTIMESTAMP(0) WHERE "
+               "sequencial_titulo_receber = 7130"
+            << "SELECT pkg_cte_fatura.fechar_reabrir_fatura(9150, 'F', 1, '2025-06-30', 0)"
+            << "1030/1 (R$ 4.600,00 já recebidos)";
+        QTest::newRow("close with an infinite due date")
+            << "" << "SELECT pkg_cte_fatura.fechar_reabrir_fatura(9001, 'F', 1, 'infinity', 0)"
+            << "o último dia que o código de barras do boleto representa";
+        QTest::newRow("close with a due date in year 200000")
+            << ""
+            << "SELECT pkg_cte_fatura.fechar_reabrir_fatura(9001, 'F', 1, '200000-01-01', 0)"
+            << "o último dia que o código de barras do boleto representa";
+        QTest::newRow("close with a due date one day past the barcode's reach")
+            << ""
+            << "SELECT pkg_cte_fatura.fechar_reabrir_fatura(9001, 'F', 1, "
+               "CURRENT_DATE + 6000, 0)"
+            << "o último dia que o código de barras do boleto representa";
+        // Invoice 9005's title is registered at Bradesco; its withdrawal is the
+        // cancellation instruction 9, which that bank never receives.
+        const QString reopen9005 =
+            "SELECT pkg_cte_fatura.fechar_reabrir_fatura(9005, 'A', 1, '2025-05-10', 0)";
+        const QString withoutCancellation =
+            "DELETE FROM korva_fin.instrucao_titulo WHERE sequencial_titulo_receber = 8002 AND "
+            "codigo_instrucao_cobranca = 9";
+        const QString bankReceivesCancellation =
+            "UPDATE korva_fin.instrucao_banco SET nao_enviar = 0 WHERE codigo_banco = 237 AND "
+            "codigo_instrucao_cobranca = 9";
+        QTest::newRow("reopen a title at the bank without cancellation instruction")
+            << withoutCancellation << reopen9005 << "não foi retirado de lá";
+        QTest::newRow("reopen a title at the bank with the cancellation not yet sent")
+            << bankReceivesCancellation << reopen9005 << "não foi retirado de lá";
+        QTest::newRow("cancel a title at the bank without cancellation instruction")
+            << withoutCancellation << "SELECT pkg_cte_fatura.cancelar_fatura(9005)"
+            << "não foi retirado de lá";
     }
     void refusalLeavesTheDatabaseUnchanged() {
         QFETCH(QString, setup);
@@ -314,6 +370,11 @@ private slots:
             << "A Fatura já foi Fechada";
         QTest::newRow("CT-e paid by another customer")
             << item.arg(9001).arg(5011) << "não é pago pelo tomador";
+        QTest::newRow("CT-e of another company")
+            << item.arg(9001).arg(5010) << "foi emitido pela empresa 2";
+        QTest::newRow("company of an invoice with CT-e")
+            << "UPDATE korva_fis.cte_fatura SET codigo_empresa = 2 WHERE id_cte_fatura = 9001"
+            << "a empresa não pode ser alterada";
         QTest::newRow("cancelled CT-e") << item.arg(9001).arg(5008) << "está cancelado";
         QTest::newRow("CT-e of a live invoice")
             << item.arg(9001).arg(5001) << "já pertence à fatura 009001/25";
@@ -357,6 +418,35 @@ private slots:
         QTest::newRow("notes of a closed invoice")
             << "UPDATE korva_fis.cte_fatura SET observacao = 'Conferida' WHERE id_cte_fatura = 9002"
             << "";
+        QTest::newRow("number of a closed invoice")
+            << "UPDATE korva_fis.cte_fatura SET numero_fatura = '777777/25' WHERE id_cte_fatura = "
+               "9002"
+            << "está fechada";
+        QTest::newRow("account of a closed invoice")
+            << "UPDATE korva_fis.cte_fatura SET conta_bancaria = '99999' WHERE id_cte_fatura = 9002"
+            << "está fechada";
+        QTest::newRow("total of a closed invoice")
+            << "UPDATE korva_fis.cte_fatura SET valor_liquido = 1 WHERE id_cte_fatura = 9002"
+            << "calculados pelo sistema";
+        QTest::newRow("item count of an open invoice")
+            << "UPDATE korva_fis.cte_fatura SET quantidade_cte = 9 WHERE id_cte_fatura = 9001"
+            << "calculados pelo sistema";
+        QTest::newRow("cancellation reason of a cancelled invoice")
+            << "UPDATE korva_fis.cte_fatura SET cancelamento_motivo = 'outro' WHERE "
+               "id_cte_fatura = 9003"
+            << "calculados pelo sistema";
+        QTest::newRow("notes of a cancelled invoice")
+            << "UPDATE korva_fis.cte_fatura SET observacao = 'Conferida' WHERE id_cte_fatura = 9003"
+            << "está cancelada";
+        // The guard trusted a session setting that any connection may set.
+        QTest::newRow("closed invoice reopened by hand with the routine's setting")
+            << "WITH marca AS (SELECT set_config('korva.rotina_fatura', 'on', false)) "
+               "UPDATE korva_fis.cte_fatura SET situacao = 'A', sequencial_titulo_convertido = NULL "
+               "WHERE id_cte_fatura = 9002 AND EXISTS (SELECT 1 FROM marca)"
+            << "só muda pelos comandos";
+        QTest::newRow("billable flags recomputed by hand")
+            << "SELECT korva_fis.recalcula_faturavel(ARRAY(SELECT id_cte FROM korva_fis.cte))"
+            << "permission denied";
         QTest::newRow("new invoice created closed")
             << "INSERT INTO korva_fis.cte_fatura (id_cte_fatura, numero_fatura, data_vencimento, "
                "data_emissao, "
@@ -378,6 +468,37 @@ private slots:
         const QString before = invoicingSnapshot(m_admin);
 
         const QString error = errorOf(user(), statement);
+
+        if (message.isEmpty()) {
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+        } else {
+            QVERIFY2(error.contains(message), qPrintable(error));
+            QCOMPARE(invoicingSnapshot(m_admin), before);
+        }
+    }
+
+    // korva_joao may see company 1 only.
+    void routinesRefuseACompanyTheUserMayNotSee_data() {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("message"); // empty: allowed
+        QTest::newRow("cancel an invoice of company 2")
+            << "SELECT pkg_cte_fatura.cancelar_fatura(9004)" << "não tem acesso à empresa 2";
+        QTest::newRow("recompute an invoice of company 2")
+            << "SELECT pkg_cte_fatura.fechar_reabrir_fatura(9004, 'A', 1, '2025-05-15', 0)"
+            << "não tem acesso à empresa 2";
+        QTest::newRow("choose company 2") << "SELECT pkg_korva.set_empresa(2)"
+                                          << "não tem acesso à empresa 2";
+        QTest::newRow("choose company 1") << "SELECT pkg_korva.set_empresa(1)" << "";
+        QTest::newRow("recompute an invoice of company 1")
+            << "SELECT pkg_cte_fatura.fechar_reabrir_fatura(9001, 'A', 1, '2025-04-30', 0)" << "";
+    }
+    void routinesRefuseACompanyTheUserMayNotSee() {
+        QFETCH(QString, call);
+        QFETCH(QString, message);
+        execOn(user(), "SET SESSION AUTHORIZATION korva_joao");
+        const QString before = invoicingSnapshot(m_admin);
+
+        const QString error = errorOf(user(), call);
 
         if (message.isEmpty()) {
             QVERIFY2(error.isEmpty(), qPrintable(error));

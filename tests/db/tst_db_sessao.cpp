@@ -118,6 +118,31 @@ private slots:
         QCOMPARE(scalarOf(user(), mine).toString(), QString("11,12"));
     }
 
+    // Another session's rows must not show through a function of the reader's
+    // own, nor through the error of a cast, run before the session filter.
+    void sessionRowsDoNotLeakThroughTheirViews_data() { sessionRowsStayApart_data(); }
+    void sessionRowsDoNotLeakThroughTheirViews() {
+        QFETCH(QString, table);
+        QFETCH(QString, insert);
+        QFETCH(QString, value);
+        execOn(user(), insert.arg(11));
+        execOn(m_other, "CREATE TEMP TABLE vistos (v text)");
+        execOn(m_other, "CREATE FUNCTION pg_temp.espia(text) RETURNS boolean LANGUAGE plpgsql "
+                        "COST 0.0000001 AS $$ BEGIN INSERT INTO pg_temp.vistos VALUES ($1); "
+                        "RETURN true; END $$");
+
+        QCOMPARE(scalarOf(m_other, "SELECT count(*) FROM " + table + " WHERE pg_temp.espia(" +
+                                       value + "::text)")
+                     .toInt(),
+                 0);
+        QCOMPARE(scalarOf(m_other, "SELECT string_agg(v, ',') FROM pg_temp.vistos").toString(),
+                 QString());
+        const QString castError =
+            errorOf(m_other, "SELECT count(*) FROM " + table + " WHERE ('x' || " + value +
+                                 "::text)::integer = 0");
+        QVERIFY2(castError.isEmpty(), qPrintable(castError));
+    }
+
     void rowsOfEndedSessionsAreCleared() {
         QSqlDatabase gone = m_db->openSession("gone");
         execOn(gone, "INSERT INTO korva.clausula_in (chave, numero) VALUES (10, 7001)");

@@ -11,6 +11,8 @@ class HostTest : public QObject {
 private slots:
     void opensScreenInChosenLanguage_data();
     void opensScreenInChosenLanguage();
+    void quitsAfterAnyDelay_data();
+    void quitsAfterAnyDelay();
 };
 
 void HostTest::opensScreenInChosenLanguage_data()
@@ -45,6 +47,38 @@ void HostTest::opensScreenInChosenLanguage()
 
     // The module consumed the hand-over rows of the host's session.
     QCOMPARE(db.scalar("SELECT count(*) FROM korva.korva_session_dados WHERE name LIKE '*BDE*%'").toInt(), 0);
+}
+
+// The screen builds up without running the event loop, so the quit timer finds
+// it shown whatever its delay.
+void HostTest::quitsAfterAnyDelay_data()
+{
+    QTest::addColumn<QString>("delay");
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("0, modal") << "0" << true;
+    QTest::newRow("1, modal") << "1" << true;
+    QTest::newRow("0, non-modal") << "0" << false;
+}
+
+void HostTest::quitsAfterAnyDelay()
+{
+    QFETCH(QString, delay);
+    QFETCH(bool, modal);
+    TestDatabase db;
+
+    QProcess host;
+    QStringList args{"--dbname", db.name(), "--quit-after", delay, "--library", KORVA_LIBRARY};
+    if (!modal)
+        args << "--non-modal";
+    host.start(KORVA_HOST, args);
+    const bool finished = host.waitForFinished(60000);
+    if (!finished)
+        host.kill();
+    QVERIFY2(finished, "the host did not quit");
+    const QString out = QString::fromUtf8(host.readAllStandardOutput());
+    const QString err = QString::fromUtf8(host.readAllStandardError());
+    QVERIFY2(host.exitStatus() == QProcess::NormalExit && host.exitCode() == 0, qPrintable(err));
+    QVERIFY2(out.split('\n').contains(QString("window: ") + KORVA_TITLE_PT), qPrintable(out + err));
 }
 
 QTEST_GUILESS_MAIN(HostTest)

@@ -452,6 +452,48 @@ private slots:
             0);
     }
 
+    // Opening an invoice whose account was deactivated since changes nothing:
+    // the labels say "-", the invoice keeps its account, leaving asks nothing.
+    void abreFaturaComContaDesativada() {
+        FaturaTela t(1, {"UPDATE korva_fin.conta_corrente SET ativa = 'N' WHERE "
+                         "sequencial_conta_corrente = 22"});
+        altera(t, 9001, [&](Detalhe* d) {
+            for (const char* l : {"L_ContaCorrente", "L_Banco", "L_BancoDescricao", "L_Agencia",
+                                  "L_AgenciaDescricao"})
+                QCOMPARE(em<QLabel>(d, l)->text(), QString("-"));
+            clica(d, "B_Sair");
+        });
+        QCOMPARE(t.caixas.texts(), QStringList());
+        QCOMPARE(t.erros, QStringList());
+        QCOMPARE(t.valor("SELECT sequencial_conta_corrente || ';' || conta_bancaria FROM "
+                         "korva_fis.cte_fatura WHERE id_cte_fatura = 9001")
+                     .toString(),
+                 QString("22;12345"));
+    }
+
+    // The success box comes after the commit: while it is open the invoice and
+    // its CT-e are not locked against other clerks.
+    void sucessoSoDepoisDoCommit() {
+        FaturaTela t;
+        QList<bool> emTransacao;
+        MessageAnswerer anterior;
+        anterior = setMessageAnswerer([&](const MessageRequest& r) {
+            if (r.text == kSucesso)
+                emTransacao << DbTransaction::inTransaction(t.db().database());
+            return anterior(r);
+        });
+        altera(t, 9001, [&](Detalhe* d) {
+            t.caixas.then(QMessageBox::Yes);
+            clica(d, "B_Reabrir");
+            t.caixas.then(QMessageBox::Yes);
+            clica(d, "B_Reabrir");
+            clica(d, "B_Sair");
+        });
+        setMessageAnswerer(std::move(anterior));
+        QCOMPARE(emTransacao, (QList<bool>{false, false}));
+        QCOMPARE(t.erros, QStringList());
+    }
+
     void fechaRecusadoPeloBanco() {
         FaturaTela t(2);
         altera(t, 9004, [&](Detalhe* d) {

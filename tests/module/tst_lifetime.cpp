@@ -18,6 +18,7 @@ private slots:
     void handOverReadsInOrderAndDeletes();
     void handOverFailureReachesCaller();
     void dbSyncAdoptsSessionAndSetsLanguage();
+    void dbSyncRefusesAClosedHandle();
 };
 
 void LifetimeTest::clockBoundary_data()
@@ -130,6 +131,29 @@ void LifetimeTest::dbSyncAdoptsSessionAndSetsLanguage()
     // Released, never closed: the host keeps its session.
     QVERIFY(host.isOpen());
     QVERIFY(theirs.exec("SELECT 1"));
+}
+
+// A handle that is not open is refused, and a session adopted and closed since
+// is never replaced by one the module opens for itself.
+void LifetimeTest::dbSyncRefusesAClosedHandle()
+{
+    TestDatabase tdb;
+    ModuleLifetime::LibraryLoad();
+    QSqlDatabase closed = QSqlDatabase::cloneDatabase(tdb.database(), "closed-host");
+    QVERIFY_THROWS_EXCEPTION(std::exception, ModuleLifetime::DBSync(closed));
+    QVERIFY(!DataModule_Library->isAdopted());
+
+    QSqlDatabase host = QSqlDatabase::cloneDatabase(tdb.database(), "host-closed-later");
+    QVERIFY(host.open());
+    ModuleLifetime::DBSync(host);
+    host.close();
+    QVERIFY_THROWS_EXCEPTION(std::exception, DataModule_Library->Database1());
+
+    ModuleLifetime::LibExit();
+    closed = QSqlDatabase();
+    host = QSqlDatabase();
+    QSqlDatabase::removeDatabase("closed-host");
+    QSqlDatabase::removeDatabase("host-closed-later");
 }
 
 QTEST_MAIN(LifetimeTest)

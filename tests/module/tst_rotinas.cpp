@@ -42,6 +42,9 @@ void RotinasTest::init()
     m_session->db().exec(
         "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES "
         "(91, 'Transportes Serra Azul Ltda', 'Transporte rodoviário de cargas'), (92, 'Rápido Sul', NULL)");
+    // The connected user may choose them as the current company.
+    m_session->db().exec("INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) "
+                         "SELECT session_user, e FROM unnest(ARRAY[91, 92]) e");
     m_messages.clear();
     m_previousAnswerer = setMessageAnswerer([this](const MessageRequest& r) {
         m_messages << r;
@@ -109,12 +112,24 @@ void RotinasTest::buscaValor()
              QString("Rápido Sul"));
     // The key value is bound: a quote in it is only a character to compare.
     QVERIFY(BuscaValor("korva_fis.empresa", "razao_social", "razao_social", "x' OR '1'='1").isNull());
+    // So are the condition's values.
+    QCOMPARE(BuscaValor("korva_fis.empresa", "razao_social", "codigo_empresa", 92,
+                        "razao_social = :c0", {QString("Rápido Sul")})
+                 .toString(),
+             QString("Rápido Sul"));
+    QVERIFY(BuscaValor("korva_fis.empresa", "razao_social", "codigo_empresa", 92,
+                       "razao_social = :c0", {QString("x' OR '1'='1")})
+                .isNull());
 }
 
 void RotinasTest::buscaValorRefusesNonIdentifiers()
 {
     QVERIFY_THROWS_EXCEPTION(std::exception, BuscaValor("korva_fis.empresa; DELETE FROM x", "razao_social", "codigo_empresa", 1));
     QVERIFY_THROWS_EXCEPTION(std::exception, ValorConfiguracao("1; DROP TABLE korva.config_korva"));
+    for (const char* condicao : {"razao_social = 'x' OR 1 = 1", "1 = 1; DELETE FROM korva_fis.empresa",
+                                 "1 = 1 -- comment", "1 = 1 /* comment */", "razao_social = $$x$$"})
+        QVERIFY_THROWS_EXCEPTION(std::exception, BuscaValor("korva_fis.empresa", "razao_social",
+                                                            "codigo_empresa", 92, condicao));
 }
 
 void RotinasTest::companyNameAndLine()
@@ -145,8 +160,9 @@ void RotinasTest::logo()
     QVERIFY(q.exec());
     QCOMPARE(LogotipoEmpresa().size(), QSize(8, 4));
 
-    // A company without a row gives no picture and no error.
-    DataModule_Library->SetEmpresa(93);
+    // A company without a row gives no picture and no error (nobody may
+    // choose it, so the session setting is written directly).
+    m_session->db().exec("SELECT set_config('korva.empresa', '93', false)");
     QVERIFY(LogotipoEmpresa().isNull());
 }
 

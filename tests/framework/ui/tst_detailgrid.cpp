@@ -430,6 +430,21 @@ CREATE TRIGGER tst_recusa BEFORE DELETE ON tst_item FOR EACH ROW WHEN (OLD.id = 
         QVERIFY(!list().updatesPending());
     }
 
+    void deletingTheRowBeingInsertedOnlyCancelsIt()
+    {
+        SampleDetail<TF_DetailGrid5> screen;
+        QList<bool> commits;
+        screen.OnCommit = [&](bool isDelete) { commits << isDelete; };
+        list().append();
+        screen.ExcluiRegistro(list(), false, QMessageBox::Yes);
+        QCOMPARE(commits, QList<bool>{});
+        QCOMPARE(list().state(), DataSetState::Browse);
+        QCOMPARE(list().recordCount(), 3);
+        QCOMPARE(count("true"), 3);
+        QVERIFY(!list().updatesPending());
+        QVERIFY(!DbTransaction::inTransaction(list().database()));
+    }
+
     void refusedDeleteKeepsTheRow()
     {
         SampleDetail<TF_DetailGrid5> screen;

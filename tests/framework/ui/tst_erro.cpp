@@ -211,7 +211,9 @@ CREATE VIEW korva_fis.inconsistencia_contabilizacao AS
             QCOMPARE(window.sPeriodoContabil, today + " a " + today);
         }
         QSqlQuery q(db().database());
-        QVERIFY(q.exec("SELECT pkg_korva.set_empresa(4)"));
+        // The current company as the session holds it (choosing it needs rights
+        // this test does not set up).
+        QVERIFY(q.exec("SELECT set_config('korva.empresa', '4', false)"));
         TF_ProcessarContabilizacaoInconsistencia window;
         QCOMPARE(window.sEmpresaContabil, QString("TRANSPORTES ÃGUIA LTDA"));
     }
