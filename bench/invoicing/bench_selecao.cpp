@@ -256,9 +256,13 @@ int main(int argc, char** argv) {
         }
     }
 
+    QSqlQuery jit(db);
+    jit.exec("SELECT current_setting('jit')");
+    jit.next();
     std::printf("invoice %.0f, company %.0f, customer %.0f: %lld candidates, first packet %d "
-                "rows; %d runs, load %s\n",
-                fatura, empresa, tomador, candidatos, linhas, runs, loadAverage().constData());
+                "rows; %d runs, jit %s, load %s\n",
+                fatura, empresa, tomador, candidatos, linhas, runs,
+                qPrintable(jit.value(0).toString()), loadAverage().constData());
     std::printf("%-44s %8.1f ms median (libpq floor %.1f ms)\n",
                 "\"Inclui CT-e\" to the first paint", median(abre), median(pisoPacote));
     std::printf("%-44s %8.1f ms median (libpq floor %.1f ms, %d keys)\n",
