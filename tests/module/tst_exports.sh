@@ -1,7 +1,10 @@
 #!/bin/sh
 # The module library exports exactly its three entry points.
 set -eu
-actual=$(nm -D --defined-only "$1" | awk '{print $3}' | sort | tr '\n' ' ')
+# Lower-case types are local: the linker may keep such an entry in the dynamic
+# table (a C++ inline variable turned local by the version script), but no other
+# object can bind to it.
+actual=$(nm -D --defined-only "$1" | awk '$2 ~ /^[A-Z]$/ {print $3}' | sort | tr '\n' ' ')
 expected="DBSync Ex_F_Fatura_CTe LibExit "
 if [ "$actual" != "$expected" ]; then
   echo "exported: $actual"; echo "expected: $expected"; exit 1
