@@ -17,7 +17,6 @@
 
 #include "framework/data/dataset.h"
 #include "framework/data/dbgrid.h"
-#include "framework/data/numedit.h"
 #include "framework/data/packetsql.h"
 #include "framework/data/sqlparams.h"
 #include "framework/lookup/pesquisaglobal5.h"
@@ -194,11 +193,10 @@ int main(int argc, char** argv) {
     F_PesquisaGlobal5 = &pesquisa;
     auto* lista = new TF_Fatura_CTe;
     lista->show();
-    auto* cliente = child<TNumEdit>(lista, "edtEmitente");
-    cliente->setFocus();
-    cliente->selectAll();
-    QTest::keyClicks(cliente, QString::number(tomador, 'f', 0));
-    child<QWidget>(lista, "cxgFaturaCTe")->setFocus();
+    // The company's open invoices.
+    child<QAbstractButton>(lista, "cbAbertas")->setChecked(true);
+    child<QAbstractButton>(lista, "cbFechadas")->setChecked(false);
+    child<QAbstractButton>(lista, "cbcanceladas")->setChecked(false);
     child<QAbstractButton>(lista, "B_Localiza")->click();
     if (!lista->MainTable->locate("ID_CTE_FATURA", fatura)) {
         std::printf("invoice %.0f not listed\n", fatura);
@@ -213,7 +211,8 @@ int main(int argc, char** argv) {
             PaintWatch pintura(child<TDBGrid>(selecao, "cxgSelecionaCTe")->viewport());
             for (int run = 0; run <= runs; ++run) { // the first run warms the caches
                 onNextModal([&](QWidget* janela) {
-                    QTest::qWaitFor([&] { return pintura.painted(); }, 10000);
+                    if (!QTest::qWaitFor([&] { return pintura.painted(); }, 10000))
+                        std::printf("the selection never painted\n");
                     if (run > 0)
                         abre.push_back(pintura.elapsedMs());
                     linhas = selecao->qrySelecionaCte->recordCount();
@@ -221,7 +220,8 @@ int main(int argc, char** argv) {
                                                  std::pair{"b_DesmarcarTodos", &nenhum}}) {
                         pintura.arm();
                         child<QAbstractButton>(janela, botao)->click();
-                        QTest::qWaitFor([&] { return pintura.painted(); }, 10000);
+                        if (!QTest::qWaitFor([&] { return pintura.painted(); }, 10000))
+                            std::printf("%s: no paint\n", botao);
                         if (run > 0)
                             tempos->push_back(pintura.elapsedMs());
                     }

@@ -13,6 +13,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <limits>
 
 namespace {
 
@@ -83,25 +84,30 @@ bool parseDate(const char* text, QDate& date) {
     return date.isValid();
 }
 
-// Local time's offset from UTC, looked up once per hour of the calendar that
-// the rows hold instead of once per cell.
+// Local time's offset from UTC, looked up once per calendar day that the rows
+// hold (per hour on a day the offset changes) instead of once per cell.
 class LocalOffsets {
 public:
     // The wall-clock date and time as the driver gives it (local time), as
     // an instant with the local offset of that moment.
     QDateTime at(const QDate& date, const QTime& time) {
-        const qint64 key = date.toJulianDay() * 24 + time.hour();
-        auto it = m_offsets.constFind(key);
-        if (it == m_offsets.cend()) {
-            const QDateTime local(date, QTime(time.hour(), 0));
-            // An hour that local time skips or repeats keeps the driver's
-            // own conversion.
-            const QDateTime end(date, QTime(time.hour(), 59, 59));
-            const bool regular = local.isValid() && end.isValid() &&
-                                 local.offsetFromUtc() == end.offsetFromUtc() &&
-                                 local.time() == QTime(time.hour(), 0);
-            it = m_offsets.insert(key, regular ? local.offsetFromUtc() : kIrregular);
+        const qint64 day = date.toJulianDay();
+        if (day != m_lastDay) {
+            auto it = m_days.constFind(day);
+            if (it == m_days.cend())
+                it = m_days.insert(day, offsetOver(date, QTime(0, 0), QTime(23, 59, 59)));
+            m_lastDay = day;
+            m_lastOffset = *it;
         }
+        if (m_lastOffset != kIrregular)
+            return QDateTime(date, time, Qt::OffsetFromUTC, m_lastOffset);
+        const qint64 hour = day * 24 + time.hour();
+        auto it = m_hours.constFind(hour);
+        if (it == m_hours.cend())
+            it = m_hours.insert(
+                hour, offsetOver(date, QTime(time.hour(), 0), QTime(time.hour(), 59, 59)));
+        // An hour that local time skips or repeats keeps the driver's own
+        // conversion.
         if (*it == kIrregular)
             return QDateTime(date, time);
         return QDateTime(date, time, Qt::OffsetFromUTC, *it);
@@ -109,7 +115,20 @@ public:
 
 private:
     static constexpr int kIrregular = 1 << 30;
-    QHash<qint64, int> m_offsets;
+
+    // The local offset when it is the same from `from` to `to` on that day.
+    static int offsetOver(const QDate& date, const QTime& from, const QTime& to) {
+        const QDateTime first(date, from);
+        const QDateTime last(date, to);
+        const bool regular = first.isValid() && last.isValid() && first.time() == from &&
+                             last.time() == to && first.offsetFromUtc() == last.offsetFromUtc();
+        return regular ? first.offsetFromUtc() : kIrregular;
+    }
+
+    QHash<qint64, int> m_days;
+    QHash<qint64, int> m_hours;
+    qint64 m_lastDay = std::numeric_limits<qint64>::min();
+    int m_lastOffset = kIrregular;
 };
 
 // "YYYY-MM-DD HH:MM:SS"; fractions of a second and other forms go to the
