@@ -45,6 +45,10 @@ constexpr Coluna kColunas[] = {
     {"ID_CTE", 70},
 };
 
+// A large customer has tens of thousands of candidates; the first packet
+// fills the grid at once and the database reads it from one index.
+constexpr int kLinhasPorPacote = 500;
+
 QString nomeColuna(const char* campo) {
     return QStringLiteral("cxgSelecionaCTeDBBandedTableView1") + QString::fromLatin1(campo);
 }
@@ -75,6 +79,9 @@ TF_FaturaCTeDetalheCTe::TF_FaturaCTeDetalheCTe(QWidget* parent)
     // The marks are never written anywhere.
     qrySelecionaCte->setUpdateObject({});
     qrySelecionaCte->AfterOpen = [this](TDataSet&) { qrySelecionaCteAfterOpen(); };
+    defineLinhasPorPacote(kLinhasPorPacote);
+    qrySelecionaCte->OnFetchRow = [this](TDataSet&, int row) { aplicaMarca(row); };
+    qrySelecionaCte->AfterPost = [this](TDataSet&) { guardaMarca(); };
 
     ui->edtNumCTE->setDecimals(0);
     ui->edtNumCTE->setShowSeparator(true);
@@ -143,6 +150,7 @@ void TF_FaturaCTeDetalheCTe::FormShow() {
     ui->cbxProduto->setEditText(tr("<TODOS>"));
     ui->ckbPeriodo->setChecked(false);
     ckbPeriodoClick();
+    m_marcados.clear();
     LocalizarCTe();
     preencheProdutos();
 }
@@ -176,6 +184,9 @@ void TF_FaturaCTeDetalheCTe::B_LocalizarClick() {
 
 void TF_FaturaCTeDetalheCTe::LocalizarCTe() {
     qrySelecionaCte->close();
+    const TDataSet& fatura = *F_Fatura_CTe->MainTable;
+    qrySelecionaCte->setParam(QStringLiteral("CODIGO_EMPRESA"),
+                              fatura.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
     qrySelecionaCte->setParam(
         QStringLiteral("ID_TOMADOR"),
         F_Fatura_CTe->MainTable->fieldByName(QStringLiteral("ID_ENTIDADE_TOMADOR")).asFloat());
@@ -208,30 +219,65 @@ void TF_FaturaCTeDetalheCTe::qrySelecionaCteAfterOpen() {
         .setDisplayFormat(QStringLiteral("##,###,##0.000"));
 }
 
-// Marks go by row: two CT-e that share a number are two rows to mark.
-void TF_FaturaCTeDetalheCTe::MarcarTodos(int valor) {
-    qrySelecionaCte->refresh();
-    qrySelecionaCte->first();
-    const ControlsDisabled semAtualizar(*qrySelecionaCte);
-    for (int row = 0; row < qrySelecionaCte->recordCount(); ++row) {
-        qrySelecionaCte->setRecNo(row);
-        qrySelecionaCte->edit();
-        qrySelecionaCte->fieldByName(QStringLiteral("SEL")).setValue(valor);
-        qrySelecionaCte->post();
-    }
+void TF_FaturaCTeDetalheCTe::defineLinhasPorPacote(int linhas) {
+    qrySelecionaCte->setFetchOnDemand(linhas,
+                                      {QStringLiteral("DATA_EMISSAO"), QStringLiteral("ID_CTE")});
 }
 
-void TF_FaturaCTeDetalheCTe::InverterSelecao() {
+qint64 TF_FaturaCTeDetalheCTe::idCteDaLinha(int row) const {
+    return qint64(qrySelecionaCte
+                      ->valueAt(row, qrySelecionaCte->fieldByName(QStringLiteral("ID_CTE")).index())
+                      .toDouble());
+}
+
+void TF_FaturaCTeDetalheCTe::aplicaMarca(int row) {
+    const int sel = qrySelecionaCte->fieldByName(QStringLiteral("SEL")).index();
+    qrySelecionaCte->setValueAt(row, sel, m_marcados.contains(idCteDaLinha(row)) ? 1 : 0);
+}
+
+void TF_FaturaCTeDetalheCTe::aplicaMarcas() {
     const ControlsDisabled semAtualizar(*qrySelecionaCte);
-    qrySelecionaCte->first();
-    for (int row = 0; row < qrySelecionaCte->recordCount(); ++row) {
-        qrySelecionaCte->setRecNo(row);
-        TField& sel = qrySelecionaCte->fieldByName(QStringLiteral("SEL"));
-        const int novo = sel.asInteger() == 1 ? 0 : 1;
-        qrySelecionaCte->edit();
-        sel.setValue(novo);
-        qrySelecionaCte->post();
+    for (int row = 0; row < qrySelecionaCte->recordCount(); ++row)
+        aplicaMarca(row);
+}
+
+// A mark clicked in the grid.
+void TF_FaturaCTeDetalheCTe::guardaMarca() {
+    const int row = qrySelecionaCte->recNo();
+    if (qrySelecionaCte->fieldByName(QStringLiteral("SEL")).asInteger() == 1)
+        m_marcados.insert(idCteDaLinha(row));
+    else
+        m_marcados.remove(idCteDaLinha(row));
+}
+
+// Re-reads the search, so that CT-e billed meanwhile by someone else drop out,
+// and marks every CT-e it lists (the keys of those not fetched yet come
+// from the database without their rows) or none. Marks go by CT-e key: two
+// CT-e that share a number are two rows to mark.
+void TF_FaturaCTeDetalheCTe::MarcarTodos(int valor) {
+    m_marcados.clear();
+    qrySelecionaCte->refresh();
+    if (valor == 1) {
+        const QVariantList ids = qrySelecionaCte->columnValues(QStringLiteral("ID_CTE"));
+        m_marcados.reserve(ids.size());
+        for (const QVariant& id : ids)
+            m_marcados.insert(qint64(id.toDouble()));
+        aplicaMarcas();
     }
+    qrySelecionaCte->first();
+}
+
+// Flips the mark of every listed CT-e, fetched or not, without re-reading.
+void TF_FaturaCTeDetalheCTe::InverterSelecao() {
+    QSet<qint64> invertidos;
+    for (const QVariant& id : qrySelecionaCte->columnValues(QStringLiteral("ID_CTE"))) {
+        const qint64 chave = qint64(id.toDouble());
+        if (!m_marcados.contains(chave))
+            invertidos.insert(chave);
+    }
+    m_marcados = std::move(invertidos);
+    aplicaMarcas();
+    qrySelecionaCte->first();
 }
 
 void TF_FaturaCTeDetalheCTe::b_SelecionarTodosClick() {
@@ -254,11 +300,28 @@ QList<double> TF_FaturaCTeDetalheCTe::cteMarcados() {
     if (!qrySelecionaCte->isActive())
         return marcados;
     const int sel = qrySelecionaCte->fieldByName(QStringLiteral("SEL")).index();
-    const int id = qrySelecionaCte->fieldByName(QStringLiteral("ID_CTE")).index();
+    const auto marcadosCarregados = [&] {
+        qsizetype n = 0;
+        for (int row = 0; row < qrySelecionaCte->recordCount(); ++row)
+            n += qrySelecionaCte->valueAt(row, sel).toInt() == 1 ? 1 : 0;
+        return n;
+    };
+    // A CT-e billed meanwhile by someone else is no longer listed when its
+    // row is fetched, and is not linked.
+    if (marcadosCarregados() < m_marcados.size())
+        qrySelecionaCte->fetchAll();
     for (int row = 0; row < qrySelecionaCte->recordCount(); ++row)
         if (qrySelecionaCte->valueAt(row, sel).toInt() == 1)
-            marcados.append(qrySelecionaCte->valueAt(row, id).toDouble());
+            marcados.append(double(idCteDaLinha(row)));
     return marcados;
+}
+
+void TF_FaturaCTeDetalheCTe::Grava() {
+    if (cteMarcados().isEmpty()) {
+        ShowInformation(tr("Nenhum CT-e marcado. Marque os documentos a incluir na fatura."));
+        Abort();
+    }
+    TF_DetailGrid2::Grava();
 }
 
 void TF_FaturaCTeDetalheCTe::cxgSelecionaCTeDBBandedTableView1NUMERO_PESAGEMCustomDrawCell(

@@ -3,6 +3,7 @@
 #include "framework/ui/detailgrid2.h"
 
 #include <QList>
+#include <QSet>
 
 #include <memory>
 
@@ -25,9 +26,18 @@ public:
     explicit TF_FaturaCTeDetalheCTe(QWidget* parent = nullptr);
     ~TF_FaturaCTeDetalheCTe() override;
 
-    // The marked CT-e (ID_CTE), in the grid's row order; a mark still being
-    // edited counts.
+    // The marked CT-e (ID_CTE) among the listed rows, in the grid's row
+    // order; a mark still being edited counts. Rows not fetched yet are
+    // fetched when a mark may lie among them.
     QList<double> cteMarcados();
+
+    // Rows the candidates are read at a time (the grid fetches the next
+    // packet as it scrolls).
+    void defineLinhasPorPacote(int linhas);
+
+    // Confirming with nothing marked tells the user so and keeps the dialog
+    // open: nothing would be linked.
+    void Grava() override;
 
     // The candidates; the marks live only in its cache.
     TDataSet* const qrySelecionaCte;
@@ -50,6 +60,14 @@ private:
     void MarcarTodos(int valor);
     void InverterSelecao();
     void preencheProdutos();
+    // Marks go with the CT-e key, so that they survive fetching, a new search
+    // and the mark buttons' re-reading; SEL of each fetched row shows them.
+    void aplicaMarca(int row);
+    void aplicaMarcas();
+    void guardaMarca();
+    qint64 idCteDaLinha(int row) const;
+
+    QSet<qint64> m_marcados;
 
     std::unique_ptr<Ui::TF_FaturaCTeDetalheCTe> ui;
     QToolButton* B_Localizar;

@@ -3,13 +3,15 @@
 // Statements of the CT-e selection. Every value is a bound parameter.
 namespace FaturaCteDetalheCteSql {
 
-// The CT-e that may still be invoiced to a paying customer: the database
-// keeps that as korva_fis.cte.faturavel (not cancelled, with a receivable title
-// still open, and in no invoice that is not cancelled), and a partial index
-// lists a customer's ones in issue order. NUMERO_CTE 0, a null PRODUTO and null
-// dates set no condition; DATA_FINAL includes the whole end day. The paying
-// customer is the CT-e's id_tomador, which the database decodes from
-// tomador_papel.
+// The CT-e of the invoice's company that may still be invoiced to a paying
+// customer: the database keeps that as korva_fis.cte.faturavel (not
+// cancelled, with a receivable title still open, and in no invoice that is not
+// cancelled), and a partial index lists a company's and customer's ones in
+// issue order with the columns shown here. NUMERO_CTE 0, a null PRODUTO and
+// null dates set no condition; DATA_FINAL includes the whole end day. The
+// paying customer is the CT-e's id_tomador, which the database decodes from
+// tomador_papel. The order (DATA_EMISSAO, ID_CTE) is the key by which the
+// rows are read a packet at a time.
 inline constexpr auto qrySelecionaCte = R"SQL(SELECT 0 AS sel,
        c.numero_documento,
        c.modelo_documento_fiscal,
@@ -41,7 +43,8 @@ inline constexpr auto qrySelecionaCte = R"SQL(SELECT 0 AS sel,
   FROM korva_fis.cte c
   LEFT JOIN korva_fis.cte_viagem_pedido cvp ON cvp.id_cte = c.id_cte
   LEFT JOIN korva_ven.entidade tom ON tom.id_entidade = c.id_tomador
- WHERE c.id_tomador = CAST(:ID_TOMADOR AS numeric)
+ WHERE c.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)
+   AND c.id_tomador = CAST(:ID_TOMADOR AS numeric)
    AND (CAST(:NUMERO_CTE AS numeric) = 0 OR c.numero_documento = CAST(:NUMERO_CTE AS numeric))
    AND (CAST(:PRODUTO AS varchar) IS NULL
         OR coalesce(c.produto_predominante, '0') = CAST(:PRODUTO AS varchar))

@@ -20,6 +20,10 @@
         <translation>%1: field &apos;%2&apos; not found.</translation>
     </message>
     <message>
+        <source>%1: o campo &apos;%2&apos; da ordem de leitura está vazio.</source>
+        <translation>%1: the reading-order field &apos;%2&apos; is empty.</translation>
+    </message>
+    <message>
         <location filename="../framework/data/dataset.cpp" line="400"/>
         <source>%1: operação não permitida com o conjunto de dados fechado.</source>
         <translation>%1: operation not allowed on a closed dataset.</translation>

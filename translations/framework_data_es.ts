@@ -20,6 +20,10 @@
         <translation>%1: campo &apos;%2&apos; no encontrado.</translation>
     </message>
     <message>
+        <source>%1: o campo &apos;%2&apos; da ordem de leitura está vazio.</source>
+        <translation>%1: el campo &apos;%2&apos; del orden de lectura está vacío.</translation>
+    </message>
+    <message>
         <location filename="../framework/data/dataset.cpp" line="400"/>
         <source>%1: operação não permitida com o conjunto de dados fechado.</source>
         <translation>%1: operación no permitida con el conjunto de datos cerrado.</translation>

@@ -446,6 +446,10 @@
         <source>Não foi possivél Localizar Documento(s)</source>
         <translation>No document could be found</translation>
     </message>
+    <message>
+        <source>Nenhum CT-e marcado. Marque os documentos a incluir na fatura.</source>
+        <translation>No CT-e is marked. Mark the documents to add to the invoice.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Fatura_CTe</name>

@@ -446,6 +446,10 @@
         <source>Não foi possivél Localizar Documento(s)</source>
         <translation>No fue posible localizar documento(s)</translation>
     </message>
+    <message>
+        <source>Nenhum CT-e marcado. Marque os documentos a incluir na fatura.</source>
+        <translation>Ningún CT-e marcado. Marque los documentos a incluir en la factura.</translation>
+    </message>
 </context>
 <context>
     <name>TF_Fatura_CTe</name>

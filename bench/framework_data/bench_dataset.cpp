@@ -1,7 +1,8 @@
-// Times the data set on an invoice-sized list: fetching, the model face
-// painting every cell, marking every row, applying the marks, locating.
-// Run against a test server (PG* environment, KORVA_TEST_TEMPLATE):
-//   bench_dataset [rows]
+// Times the data set on an invoice-sized list: fetching (median of repeated
+// opens, beside the bare libpq floor of the same rows read in the same run),
+// the model face painting every cell, marking every row, applying the marks,
+// locating. Run against a test server (PG* environment, KORVA_TEST_TEMPLATE):
+//   bench_dataset [rows [repetitions]]
 #include "framework/data/dataset.h"
 #include "framework/data/datasetmodel.h"
 
@@ -9,12 +10,47 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <libpq-fe.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace {
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+QByteArray loadAverage() {
+    QFile file("/proc/loadavg");
+    return file.open(QIODevice::ReadOnly) ? file.readAll().split(' ').mid(0, 3).join(' ')
+                                          : QByteArray("?");
+}
+
+// The same rows read with libpq alone on the session's handle: the statement
+// and every cell's text, nothing converted (the least any reader can cost).
+double libpqFloor(const QSqlDatabase& db, const QByteArray& statement) {
+    const QVariant handle = db.driver()->handle();
+    auto* conn = *static_cast<PGconn* const*>(handle.data());
+    QElapsedTimer timer;
+    timer.start();
+    PGresult* result = PQexec(conn, statement.constData());
+    std::size_t bytes = 0;
+    for (int r = 0; r < PQntuples(result); ++r)
+        for (int c = 0; c < PQnfields(result); ++c)
+            bytes += std::strlen(PQgetvalue(result, r, c));
+    const double elapsed = double(timer.nsecsElapsed());
+    PQclear(result);
+    return bytes > 0 ? elapsed : 0;
+}
 
 template <typename F> void timed(const char* what, F&& f) {
     QElapsedTimer timer;
@@ -58,7 +94,30 @@ int main(int argc, char** argv) {
                         {}});
     TDataSetModel* model = ds.model();
 
-    std::printf("%d rows, %d columns\n", rows, 22);
+    const int repetitions = argc > 2 ? std::max(1, QByteArray(argv[2]).toInt()) : 9;
+    std::printf("%d rows, %d columns, %d repetitions, load %s\n", rows, 22, repetitions,
+                loadAverage().constData());
+    {
+        // Interleaved, so that both see the same load.
+        const QByteArray statement = "SELECT 0 SEL, F.* FROM BENCH_FATURA F "
+                                     "WHERE F.CODIGO_EMPRESA = 1 ORDER BY F.ID_CTE_FATURA";
+        std::vector<double> floor;
+        std::vector<double> open;
+        for (int i = 0; i < repetitions; ++i) {
+            floor.push_back(libpqFloor(db.database(), statement));
+            TDataSet timed;
+            timed.setDatabase(db.database());
+            timed.setSql(ds.sql());
+            timed.setParam("CODIGO_EMPRESA", 1.0);
+            QElapsedTimer timer;
+            timer.start();
+            timed.open();
+            open.push_back(double(timer.nsecsElapsed()));
+        }
+        std::printf("%-44s %8.2f us/row (median; libpq floor %.2f us/row)\n",
+                    "open (fetch every row)", median(open) / 1e3 / rows,
+                    median(floor) / 1e3 / rows);
+    }
     {
         QSqlQuery raw(db.database());
         raw.setForwardOnly(false);

@@ -1,6 +1,7 @@
 // Times the two statements of the invoicing that grow with the company's
 // history, at the database: the invoice list of one company and customer, and
-// the CT-e a customer may still be invoiced. Each run prepares the statement
+// the CT-e a customer may still be invoiced (every row, the first packet the
+// selection shows, and every candidate's key that its mark buttons read). Each run prepares the statement
 // afresh (as every opening of a screen does) and reads the server's own
 // planning and execution time from EXPLAIN (ANALYZE, TIMING OFF); the median of
 // the runs is reported, with the plan of the last run. Timing every plan node
@@ -16,6 +17,7 @@
 #include "invoicing/faturacte_sql.h"
 #include "invoicing/faturactedetalhecte_sql.h"
 
+#include "framework/data/packetsql.h"
 #include "framework/data/sqlparams.h"
 
 #include <QCommandLineParser>
@@ -66,6 +68,8 @@ QString sqlType(const QVariant& v) {
     case QMetaType::Double:
     case QMetaType::Int:
         return "numeric";
+    case QMetaType::LongLong:
+        return "bigint";
     case QMetaType::QDate:
         return "date";
     default:
@@ -205,36 +209,54 @@ int main(int argc, char** argv) {
                    .arg(faturasDoTomador),
                measure(db, FaturaCteSql::MainTable, lista, runs));
 
-        QList<double> clientes;
+        // Pairs of company and paying customer, by the number of CT-e.
+        QList<std::pair<double, double>> clientes;
+        const QString porTamanho = "SELECT codigo_empresa, id_tomador, count(*) AS n "
+                                   "FROM korva_fis.cte WHERE id_tomador IS NOT NULL GROUP BY 1, 2";
+        const auto par = [&](const QString& sql) {
+            QSqlQuery p = run(db, sql);
+            return p.next() ? std::pair{p.value(0).toDouble(), p.value(1).toDouble()}
+                            : std::pair{0.0, 0.0};
+        };
         if (cli.isSet("tomador")) {
-            clientes << cli.value("tomador").toDouble();
+            clientes << std::pair{empresa, cli.value("tomador").toDouble()};
         } else {
-            const QString porTamanho = "SELECT id_tomador, count(*) AS n FROM korva_fis.cte "
-                                       "WHERE id_tomador IS NOT NULL GROUP BY 1";
             for (const char* fracao : {"0.5", "0.9", "0.99"})
-                clientes << scalar(db, "SELECT id_tomador FROM (" + porTamanho +
-                                           ") s ORDER BY n, id_tomador "
-                                           "OFFSET (SELECT floor(count(*) * " +
-                                           QString::fromLatin1(fracao) + ") FROM (" + porTamanho +
-                                           ") c) LIMIT 1")
-                                .toDouble();
-            clientes << scalar(db, porTamanho + " ORDER BY count(*) DESC LIMIT 1").toDouble();
+                clientes << par("SELECT codigo_empresa, id_tomador FROM (" + porTamanho +
+                                ") s ORDER BY n, codigo_empresa, id_tomador "
+                                "OFFSET (SELECT floor(count(*) * " +
+                                QString::fromLatin1(fracao) + ") FROM (" + porTamanho +
+                                ") c) LIMIT 1");
+            clientes << par(porTamanho + " ORDER BY count(*) DESC LIMIT 1");
         }
-        for (double cliente : clientes) {
+        const QString sql = QString::fromUtf8(FaturaCteDetalheCteSql::qrySelecionaCte);
+        const QByteArray pacote =
+            PacketSql::statement(sql, "*", {}, false, true).toUtf8();
+        const QByteArray chaves =
+            PacketSql::statement(sql, "\"id_cte\"", {}, false, false).toUtf8();
+        for (const auto& [empresaCliente, cliente] : clientes) {
             const qint64 ctes =
-                scalar(db,
-                       "SELECT count(*) FROM korva_fis.cte WHERE id_tomador = " + numero(cliente))
+                scalar(db, QString("SELECT count(*) FROM korva_fis.cte WHERE codigo_empresa = %1 "
+                                   "AND id_tomador = %2")
+                               .arg(numero(empresaCliente), numero(cliente)))
                     .toLongLong();
             const QVariantMap candidatos{{"TEXTO_COMPLEMENTAR", "CTe Complementar"},
+                                         {"CODIGO_EMPRESA", empresaCliente},
                                          {"ID_TOMADOR", cliente},
                                          {"NUMERO_CTE", 0.0},
                                          {"PRODUTO", QVariant(QMetaType(QMetaType::QString))},
                                          {"DATA_INICIO", QVariant(QMetaType(QMetaType::QDate))},
-                                         {"DATA_FINAL", QVariant(QMetaType(QMetaType::QDate))}};
-            report(QString("CT-e candidates of customer %1 (%2 CT-e), no filter")
-                       .arg(numero(cliente))
-                       .arg(ctes),
+                                         {"DATA_FINAL", QVariant(QMetaType(QMetaType::QDate))},
+                                         {PacketSql::kRowsParam, qlonglong(500)}};
+            const QString quem = QString("company %1, customer %2 (%3 CT-e), no filter")
+                                     .arg(numero(empresaCliente), numero(cliente))
+                                     .arg(ctes);
+            report("CT-e candidates, every row, " + quem,
                    measure(db, FaturaCteDetalheCteSql::qrySelecionaCte, candidatos, runs));
+            report("CT-e candidates, first packet of 500, " + quem,
+                   measure(db, pacote.constData(), candidatos, runs));
+            report("CT-e candidates, every key, " + quem,
+                   measure(db, chaves.constData(), candidatos, runs));
         }
     } catch (const std::exception& e) {
         out << "failed: " << e.what() << "\n";

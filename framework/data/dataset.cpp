@@ -4,9 +4,12 @@
 #include "framework/data/datasetmodel.h"
 #include "framework/data/defaultconnection.h"
 #include "framework/data/fieldvalue.h"
+#include "framework/data/packetsql.h"
+#include "framework/data/pgrowreader.h"
 #include "framework/data/sqlparams.h"
 
 #include <QScopedValueRollback>
+#include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlRecord>
 
@@ -229,30 +232,203 @@ void TDataSet::open() {
     if (isActive())
         return;
     fire(BeforeOpen, *this);
-    QSqlQuery query = runBoundStatement(database(), m_sql.join(u'\n'),
-                                        [this](const QString& name) { return boundValue(name); });
+    m_nextSequence = 0;
+    m_lastKey.clear();
+    m_keyIndexes.clear();
+    m_totalsCache.reset();
+    m_fetchFailed = false;
+    const bool onDemand = m_packetRecords > 0;
+    QSqlQuery query = onDemand ? runPacket(QStringLiteral("*"), false, true)
+                               : runBoundStatement(database(), m_sql.join(u'\n'),
+                                                   [this](const QString& name) {
+                                                       return boundValue(name);
+                                                   },
+                                                   false);
     const QSqlRecord record = query.record();
-    const int columns = record.count();
+    std::vector<Row> rows = readRows(query, record);
 
+    std::vector<TFieldDef> defs;
+    defs.reserve(size_t(record.count()));
+    for (int c = 0; c < record.count(); ++c)
+        defs.push_back({record.fieldName(c), kindOf(record.field(c).metaType())});
+    if (onDemand) {
+        for (const QString& key : m_keyFieldNames) {
+            const auto def = std::find_if(defs.begin(), defs.end(), [&key](const TFieldDef& d) {
+                return d.name.compare(key, Qt::CaseInsensitive) == 0;
+            });
+            if (def == defs.end())
+                throw EDataSetError(tr("%1: campo '%2' não encontrado.").arg(objectName(), key));
+            m_keyIndexes.push_back(int(def - defs.begin()));
+        }
+        rememberLastKey(rows);
+    }
+    m_allFetched = !onDemand || int(rows.size()) < m_packetRecords;
+    activate(defs, std::move(rows));
+}
+
+void TDataSet::setFetchOnDemand(int packetRecords, const QStringList& keyFields) {
+    m_packetRecords = std::max(0, packetRecords);
+    m_keyFieldNames = keyFields;
+}
+
+QSqlQuery TDataSet::runPacket(const QString& columns, bool afterKey, bool limited) {
+    QStringList keyColumns;
+    const QSqlDatabase db = database();
+    for (int index : m_keyIndexes)
+        keyColumns << db.driver()->escapeIdentifier(m_fields[size_t(index)]->fieldName(),
+                                                    QSqlDriver::FieldName);
+    if (afterKey && keyColumns.isEmpty())
+        throw EDataSetError(tr("%1: campo '%2' não encontrado.")
+                                .arg(objectName(), m_keyFieldNames.join(u',')));
+    const QString sql =
+        PacketSql::statement(m_sql.join(u'\n'), columns, keyColumns, afterKey, limited);
+    return runBoundStatement(
+        db, sql,
+        [this](const QString& name) -> QVariant {
+            if (name.compare(QLatin1String(PacketSql::kRowsParam), Qt::CaseInsensitive) == 0)
+                return m_packetRecords;
+            for (size_t i = 0; i < m_lastKey.size(); ++i) {
+                if (name.compare(PacketSql::keyParam(int(i)), Qt::CaseInsensitive) == 0)
+                    return m_lastKey[i];
+            }
+            return boundValue(name);
+        },
+        false);
+}
+
+std::vector<TDataSet::Row> TDataSet::readRows(QSqlQuery& query, const QSqlRecord& record) {
     std::vector<Row> rows;
     if (query.size() > 0)
         rows.reserve(size_t(query.size()));
-    while (query.next()) {
+    const auto add = [this, &rows](std::vector<QVariant>&& values) {
         Row row;
-        row.values.resize(size_t(columns));
+        row.values = std::move(values);
+        row.sequence = m_nextSequence++;
+        rows.push_back(std::move(row));
+    };
+    if (readPgRows(query, record, add))
+        return rows;
+    const int columns = record.count();
+    while (query.next()) {
+        std::vector<QVariant> values(static_cast<size_t>(columns));
         for (int c = 0; c < columns; ++c) {
             if (!query.isNull(c))
-                row.values[size_t(c)] = query.value(c);
+                values[size_t(c)] = query.value(c);
         }
-        row.sequence = int(rows.size());
-        rows.push_back(std::move(row));
+        add(std::move(values));
     }
+    return rows;
+}
 
-    std::vector<TFieldDef> defs;
-    defs.reserve(size_t(columns));
-    for (int c = 0; c < columns; ++c)
-        defs.push_back({record.fieldName(c), kindOf(record.field(c).metaType())});
-    activate(defs, std::move(rows));
+void TDataSet::rememberLastKey(const std::vector<Row>& rows) {
+    if (rows.empty())
+        return;
+    m_lastKey.clear();
+    for (int index : m_keyIndexes) {
+        const QVariant& value = rows.back().values[size_t(index)];
+        if (isNullValue(value))
+            throw EDataSetError(
+                tr("%1: o campo '%2' da ordem de leitura está vazio.")
+                    .arg(objectName(), m_keyFieldNames.value(int(m_lastKey.size()))));
+        m_lastKey.push_back(value);
+    }
+}
+
+void TDataSet::fillFetchedRows(int first) {
+    if (!OnFetchRow)
+        return;
+    const QScopedValueRollback filling(m_fillingFetchedRows, true);
+    for (int row = first; row < recordCount(); ++row)
+        OnFetchRow(*this, row);
+}
+
+void TDataSet::fetchMore() {
+    requireActive();
+    if (m_allFetched)
+        return;
+    std::vector<Row> rows;
+    try {
+        QSqlQuery query = runPacket(QStringLiteral("*"), true, true);
+        rows = readRows(query, query.record());
+        rememberLastKey(rows);
+    } catch (...) {
+        m_fetchFailed = true;
+        throw;
+    }
+    m_fetchFailed = false;
+    m_totalsCache.reset();
+    m_allFetched = int(rows.size()) < m_packetRecords;
+    if (rows.empty())
+        return;
+    const int first = recordCount();
+    const int last = first + int(rows.size()) - 1;
+    emit rowsAboutToBeFetched(first, last);
+    m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()),
+                  std::make_move_iterator(rows.end()));
+    fillFetchedRows(first);
+    m_eof = false;
+    emit rowsFetched(first, last);
+}
+
+void TDataSet::fetchAll() {
+    while (isActive() && !m_allFetched)
+        fetchMore();
+}
+
+QVariantList TDataSet::columnValues(const QString& fieldName) {
+    requireActive();
+    const int index = fieldByName(fieldName).index();
+    QVariantList values;
+    values.reserve(recordCount());
+    for (const Row& row : m_rows)
+        values.append(row.values[size_t(index)]);
+    if (m_allFetched)
+        return values;
+    const QString column = database().driver()->escapeIdentifier(
+        m_fields[size_t(index)]->fieldName(), QSqlDriver::FieldName);
+    QSqlQuery query = runPacket(column, true, false);
+    while (query.next())
+        values.append(query.isNull(0) ? QVariant() : query.value(0));
+    return values;
+}
+
+TDataSet::UnfetchedTotals TDataSet::unfetchedTotals(const QStringList& sumFields) {
+    requireActive();
+    if (m_allFetched)
+        return {0, std::vector<double>(size_t(sumFields.size()), 0.0)};
+    if (m_totalsCache && m_totalsCache->fields == sumFields)
+        return m_totalsCache->totals;
+    const QSqlDatabase db = database();
+    QStringList columns{QStringLiteral("count(*)")};
+    for (const QString& name : sumFields)
+        columns << QStringLiteral("sum(korva_pacote.%1)")
+                       .arg(db.driver()->escapeIdentifier(fieldByName(name).fieldName(),
+                                                          QSqlDriver::FieldName));
+    QSqlQuery query = runPacket(columns.join(QStringLiteral(", ")), true, false);
+    UnfetchedTotals totals;
+    if (query.next()) {
+        totals.count = query.value(0).toLongLong();
+        for (int i = 0; i < sumFields.size(); ++i)
+            totals.sums.push_back(query.value(i + 1).toDouble());
+    }
+    m_totalsCache = std::make_unique<TotalsCache>(TotalsCache{sumFields, totals});
+    return totals;
+}
+
+void TDataSet::setValueAt(int row, int fieldIndex, const QVariant& value) {
+    if (row < 0 || row >= recordCount() || fieldIndex < 0 || fieldIndex >= fieldCount())
+        return;
+    Row& r = m_rows[size_t(row)];
+    r.values[size_t(fieldIndex)] = value;
+    if (r.original)
+        (*r.original)[size_t(fieldIndex)] = value;
+    if (row == m_recNo && m_state == DataSetState::Edit)
+        m_editBackup[size_t(fieldIndex)] = value;
+    if (m_fillingFetchedRows)
+        return;
+    notifyRowChanged(row);
+    if (row == m_recNo && !controlsDisabled())
+        emit fieldChanged(fieldIndex);
 }
 
 void TDataSet::openLocal(const std::vector<TFieldDef>& fields) {
@@ -269,6 +445,7 @@ void TDataSet::activate(const std::vector<TFieldDef>& defs, std::vector<Row> row
         m_fields.push_back(
             std::make_unique<TField>(this, int(m_fields.size()), def.name, def.kind));
     m_rows = std::move(rows);
+    fillFetchedRows(0);
     m_deleted.clear();
     m_recNo = m_rows.empty() ? -1 : 0;
     m_bof = true;
@@ -294,6 +471,9 @@ void TDataSet::close() {
     m_modified = false;
     m_recNo = -1;
     m_bof = m_eof = true;
+    m_allFetched = true;
+    m_lastKey.clear();
+    m_totalsCache.reset();
     m_state = DataSetState::Inactive;
     emit reset();
     emit stateChanged(m_state);
@@ -431,11 +611,18 @@ void TDataSet::first() {
 }
 
 void TDataSet::last() {
+    requireActive();
+    checkBrowseMode();
+    fetchAll();
     moveTo(recordCount() - 1, m_rows.empty(), true);
 }
 
 void TDataSet::next() {
     requireActive();
+    if (m_recNo >= recordCount() - 1 && !m_allFetched) {
+        checkBrowseMode();
+        fetchMore();
+    }
     if (m_recNo >= recordCount() - 1) {
         checkBrowseMode();
         m_eof = true;
@@ -458,13 +645,19 @@ bool TDataSet::locate(const QString& fieldName, const QVariant& value) {
     requireActive();
     const int column = fieldByName(fieldName).index();
     checkBrowseMode();
-    for (int row = 0; row < recordCount(); ++row) {
+    for (int row = 0;; ++row) {
+        if (row == recordCount()) {
+            if (m_allFetched)
+                return false;
+            fetchMore();
+            if (row == recordCount())
+                return false;
+        }
         if (sameValue(m_rows[size_t(row)].values[size_t(column)], value)) {
             setRecNo(row);
             return true;
         }
     }
-    return false;
 }
 
 void TDataSet::insert() {
@@ -702,6 +895,7 @@ void TDataSet::commitUpdates() {
         row.original.reset();
         row.sequence = sequence++;
     }
+    m_nextSequence = sequence;
 }
 
 void TDataSet::cancelUpdates() {

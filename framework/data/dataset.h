@@ -3,6 +3,7 @@
 #include "framework/data/dataseterrors.h"
 
 #include <QObject>
+#include <QSqlQuery>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVariant>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+class QSqlRecord;
 class TDataSet;
 class TDataSetModel;
 
@@ -120,8 +122,9 @@ public:
     QVariant param(const QString& name) const;
     void setParam(const QString& name, const QVariant& value);
 
-    // Open runs BeforeOpen, the statement, fetches every row, AfterOpen,
-    // AfterScroll. Close drops rows, cache and fields.
+    // Open runs BeforeOpen, the statement, fetches every row (the first
+    // packet when fetching on demand), AfterOpen, AfterScroll. Close drops
+    // rows, cache and fields.
     void open();
     void close();
     void refresh() {
@@ -135,6 +138,46 @@ public:
 
     // Runs the SQL as a statement returning no rows (parameters bound).
     void execSql();
+
+    // Fetching on demand. With `packetRecords` > 0, open() reads the first
+    // packet of rows and the next ones come as the grid scrolls or as an
+    // operation needs them (next() past the last fetched row, last(),
+    // locate(), fetchAll()); recordCount() counts the rows fetched so far.
+    // A packet continues after the last fetched row by `keyFields`, which
+    // must be the statement's ORDER BY, ascending, never null and unique
+    // together, so that rows other users add or remove meanwhile never make
+    // a row appear twice or go missing. 0 (the default) reads every row at
+    // open. Takes effect at the next open.
+    void setFetchOnDemand(int packetRecords, const QStringList& keyFields);
+    int packetRecords() const { return m_packetRecords; }
+    // Every row of the statement is in memory (also when closed).
+    bool allFetched() const { return m_allFetched; }
+    // The next packet; nothing when every row is fetched.
+    void fetchMore();
+    void fetchAll();
+    // A fetch on demand failed (and was reported): views stop asking for
+    // more until the next open; fetchMore() and fetchAll() try again.
+    bool fetchFailed() const { return m_fetchFailed; }
+
+    // The values of a field over every row of the data set in row order;
+    // those of rows not fetched yet come from the database as they would be
+    // fetched, without fetching the rows.
+    QVariantList columnValues(const QString& fieldName);
+    // Count and sums of the rows not fetched yet, from the database (none
+    // when every row is fetched); kept until the next fetch or open.
+    struct UnfetchedTotals {
+        qint64 count = 0;
+        std::vector<double> sums;
+    };
+    UnfetchedTotals unfetchedTotals(const QStringList& sumFields);
+
+    // Writes a value that the data set keeps for itself (a selection mark)
+    // into any row without editing it: the row's update status stays as it
+    // is and no update statement sees the change.
+    void setValueAt(int row, int fieldIndex, const QVariant& value);
+    // Called for every row as it is fetched, before any view sees it; it may
+    // fill such values with setValueAt.
+    std::function<void(TDataSet&, int row)> OnFetchRow;
 
     DataSetState state() const { return m_state; }
 
@@ -228,6 +271,9 @@ signals:
     void rowInserted(int row);
     void rowAboutToBeRemoved(int row);
     void rowRemoved(int row);
+    // A packet of rows fetched on demand, appended as rows first..last.
+    void rowsAboutToBeFetched(int first, int last);
+    void rowsFetched(int first, int last);
     // -1: every row (after a display format changed or controls were enabled).
     void rowChanged(int row);
     void currentRowChanged(int row);
@@ -248,6 +294,10 @@ private:
     const Parameter* findParam(const QString& name) const;
     QVariant boundValue(const QString& name) const;
     void activate(const std::vector<TFieldDef>& defs, std::vector<Row> rows);
+    QSqlQuery runPacket(const QString& columns, bool afterKey, bool limited);
+    std::vector<Row> readRows(QSqlQuery& query, const QSqlRecord& record);
+    void rememberLastKey(const std::vector<Row>& rows);
+    void fillFetchedRows(int first);
     void requireActive() const;
     void requireEditing() const;
     void setState(DataSetState state);
@@ -274,6 +324,22 @@ private:
     std::vector<Row> m_rows;
     std::vector<DeletedRow> m_deleted;
     int m_recNo = -1;
+    int m_nextSequence = 0;
+
+    // Fetching on demand: the key fields as asked, their indexes in the open
+    // data set, and the key of the last fetched row.
+    int m_packetRecords = 0;
+    QStringList m_keyFieldNames;
+    std::vector<int> m_keyIndexes;
+    std::vector<QVariant> m_lastKey;
+    bool m_allFetched = true;
+    bool m_fetchFailed = false;
+    bool m_fillingFetchedRows = false;
+    struct TotalsCache {
+        QStringList fields;
+        UnfetchedTotals totals;
+    };
+    std::unique_ptr<TotalsCache> m_totalsCache;
     bool m_bof = true;
     bool m_eof = true;
 

@@ -2,6 +2,7 @@
 
 #include "framework/data/dataset.h"
 #include "framework/data/fieldvalue.h"
+#include "framework/ui/guard.h"
 
 TDataSetModel::TDataSetModel(TDataSet* dataSet, QObject* parent)
     : QAbstractTableModel(parent)
@@ -17,6 +18,9 @@ TDataSetModel::TDataSetModel(TDataSet* dataSet, QObject* parent)
     connect(dataSet, &TDataSet::rowAboutToBeRemoved, this,
             [this](int row) { beginRemoveRows({}, row, row); });
     connect(dataSet, &TDataSet::rowRemoved, this, [this] { endRemoveRows(); });
+    connect(dataSet, &TDataSet::rowsAboutToBeFetched, this,
+            [this](int first, int last) { beginInsertRows({}, first, last); });
+    connect(dataSet, &TDataSet::rowsFetched, this, [this] { endInsertRows(); });
     connect(dataSet, &TDataSet::rowChanged, this, &TDataSetModel::onRowChanged);
     mapColumns();
 }
@@ -102,6 +106,16 @@ Qt::ItemFlags TDataSetModel::flags(const QModelIndex& index) const {
     if (!index.isValid())
         return Qt::NoItemFlags;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+}
+
+bool TDataSetModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && m_dataSet->isActive() && !m_dataSet->allFetched() &&
+           !m_dataSet->fetchFailed();
+}
+
+void TDataSetModel::fetchMore(const QModelIndex& parent) {
+    if (canFetchMore(parent))
+        runGuarded(m_dataSet, [this] { m_dataSet->fetchMore(); });
 }
 
 void TDataSetModel::onRowChanged(int row) {

@@ -48,6 +48,7 @@ void TDBGrid::setDataSet(TDataSet* dataSet) {
         connect(dataSet, &TDataSet::reset, this, &TDBGrid::invalidateSummaries);
         connect(dataSet, &TDataSet::rowInserted, this, &TDBGrid::invalidateSummaries);
         connect(dataSet, &TDataSet::rowRemoved, this, &TDBGrid::invalidateSummaries);
+        connect(dataSet, &TDataSet::rowsFetched, this, &TDBGrid::invalidateSummaries);
         connect(dataSet, &TDataSet::rowChanged, this, &TDBGrid::invalidateSummaries);
     }
     rebuildModel();
@@ -251,17 +252,32 @@ double TDBGrid::summaryValue(int index) const {
     if (m_summariesDirty) {
         // One pass per batch of changes: the footer asks when it paints.
         m_summaryValues.assign(size_t(m_summaries.size()), 0.0);
-        for (int i = 0; i < m_summaries.size() && m_dataSet && m_dataSet->isActive(); ++i) {
-            const TGridSummary& s = m_summaries.at(i);
-            if (s.kind == TGridSummary::Kind::Count) {
-                m_summaryValues[size_t(i)] = m_dataSet->recordCount();
-                continue;
+        if (m_dataSet && m_dataSet->isActive()) {
+            // Rows not fetched yet count as the database holds them.
+            QStringList sumFields;
+            for (const TGridSummary& s : m_summaries) {
+                if (s.kind == TGridSummary::Kind::Sum && m_dataSet->findField(s.fieldName))
+                    sumFields << s.fieldName;
             }
-            const TField* f = m_dataSet->findField(s.fieldName);
-            double sum = 0;
-            for (int row = 0; f && row < m_dataSet->recordCount(); ++row)
-                sum += valueAsFloat(m_dataSet->valueAt(row, f->index()));
-            m_summaryValues[size_t(i)] = sum;
+            TDataSet::UnfetchedTotals unfetched;
+            runGuarded(m_dataSet, [&] { unfetched = m_dataSet->unfetchedTotals(sumFields); });
+            for (int i = 0; i < m_summaries.size(); ++i) {
+                const TGridSummary& s = m_summaries.at(i);
+                if (s.kind == TGridSummary::Kind::Count) {
+                    m_summaryValues[size_t(i)] = double(m_dataSet->recordCount() + unfetched.count);
+                    continue;
+                }
+                const TField* f = m_dataSet->findField(s.fieldName);
+                if (!f)
+                    continue;
+                double sum = 0;
+                for (int row = 0; row < m_dataSet->recordCount(); ++row)
+                    sum += valueAsFloat(m_dataSet->valueAt(row, f->index()));
+                const qsizetype at = sumFields.indexOf(s.fieldName);
+                if (at >= 0 && size_t(at) < unfetched.sums.size())
+                    sum += unfetched.sums[size_t(at)];
+                m_summaryValues[size_t(i)] = sum;
+            }
         }
         m_summariesDirty = false;
     }

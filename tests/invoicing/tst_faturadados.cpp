@@ -32,12 +32,14 @@ class TestFaturaDados : public QObject {
 
     std::unique_ptr<ModuleSession> m_session;
 
-    // The candidates of a customer with the dialog's filters.
-    IdList candidatos(double idTomador, double numero = 0, const QVariant& produto = {},
-                      const QVariant& inicio = {}, const QVariant& fim = {}) {
+    // The candidates of a company's customer with the dialog's filters.
+    IdList candidatos(double empresa, double idTomador, double numero = 0,
+                      const QVariant& produto = {}, const QVariant& inicio = {},
+                      const QVariant& fim = {}) {
         TDataSet ds;
         ds.setSql(QString::fromUtf8(FaturaCteDetalheCteSql::qrySelecionaCte));
         ds.setParam("TEXTO_COMPLEMENTAR", "CTe Complementar");
+        ds.setParam("CODIGO_EMPRESA", empresa);
         ds.setParam("ID_TOMADOR", idTomador);
         ds.setParam("NUMERO_CTE", numero);
         ds.setParam("PRODUTO", produto);
@@ -68,6 +70,7 @@ private slots:
     void cleanup() { m_session.reset(); }
 
     void candidatosDoTomador_data() {
+        QTest::addColumn<double>("empresa");
         QTest::addColumn<double>("tomador");
         QTest::addColumn<double>("numero");
         QTest::addColumn<QVariant>("produto");
@@ -77,34 +80,42 @@ private slots:
         const QVariant none;
         // 5001/5002 are in open invoice 9001, 5003 only in cancelled 9003,
         // 5007 has its title settled, 5008 is cancelled; 5011's sender is
-        // 1001 but its payer is the addressee 1002.
-        QTest::newRow("all of a customer")
-            << 1001.0 << 0.0 << none << none << none << IdList{5003, 5004, 5005, 5006, 5009, 5010};
+        // 1001 but its payer is the addressee 1002. 5010 and 5016 were issued
+        // by company 2, 5038 to 5040 by company 3.
+        QTest::newRow("all of a customer") << 1.0 << 1001.0 << 0.0 << none << none << none
+                                           << IdList{5003, 5004, 5005, 5006, 5009};
+        QTest::newRow("the customer's CT-e of another company")
+            << 2.0 << 1001.0 << 0.0 << none << none << none << IdList{5010};
         QTest::newRow("items of a closed invoice are not offered")
-            << 1002.0 << 0.0 << none << none << none << IdList{5011, 5014, 5038, 5039, 5016, 5040};
-        QTest::newRow("product") << 1001.0 << 0.0 << QVariant("MILHO") << none << none
+            << 1.0 << 1002.0 << 0.0 << none << none << none << IdList{5011, 5014};
+        QTest::newRow("items of a closed invoice, company 3")
+            << 3.0 << 1002.0 << 0.0 << none << none << none << IdList{5038, 5039, 5040};
+        QTest::newRow("product") << 1.0 << 1001.0 << 0.0 << QVariant("MILHO") << none << none
                                  << IdList{5003, 5004};
         QTest::newRow("partly received title is still open")
-            << 1003.0 << 0.0 << none << none << none << IdList{5020, 5021};
+            << 1.0 << 1003.0 << 0.0 << none << none << none << IdList{5020, 5021};
         QTest::newRow("document number")
-            << 1001.0 << 1004.0 << none << none << none << IdList{5004};
+            << 1.0 << 1001.0 << 1004.0 << none << none << none << IdList{5004};
         QTest::newRow("number of another customer")
-            << 1001.0 << 1011.0 << none << none << none << IdList{};
-        QTest::newRow("one day, whole day") << 1001.0 << 0.0 << none << QVariant(QDate(2025, 3, 6))
-                                            << QVariant(QDate(2025, 3, 6)) << IdList{5004};
-        QTest::newRow("start after end") << 1001.0 << 0.0 << none << QVariant(QDate(2025, 3, 8))
+            << 1.0 << 1001.0 << 1011.0 << none << none << none << IdList{};
+        QTest::newRow("one day, whole day")
+            << 1.0 << 1001.0 << 0.0 << none << QVariant(QDate(2025, 3, 6))
+            << QVariant(QDate(2025, 3, 6)) << IdList{5004};
+        QTest::newRow("start after end") << 1.0 << 1001.0 << 0.0 << none
+                                         << QVariant(QDate(2025, 3, 8))
                                          << QVariant(QDate(2025, 3, 5)) << IdList{};
-        QTest::newRow("open end") << 1001.0 << 0.0 << none << QVariant(QDate(2025, 3, 8)) << none
-                                  << IdList{5006, 5009, 5010};
+        QTest::newRow("open end") << 1.0 << 1001.0 << 0.0 << none << QVariant(QDate(2025, 3, 8))
+                                  << none << IdList{5006, 5009};
     }
     void candidatosDoTomador() {
+        QFETCH(double, empresa);
         QFETCH(double, tomador);
         QFETCH(double, numero);
         QFETCH(QVariant, produto);
         QFETCH(QVariant, inicio);
         QFETCH(QVariant, fim);
         QFETCH(IdList, esperados);
-        QCOMPARE(candidatos(tomador, numero, produto, inicio, fim), esperados);
+        QCOMPARE(candidatos(empresa, tomador, numero, produto, inicio, fim), esperados);
     }
 
     void colunasDoCandidato_data() {
@@ -147,6 +158,7 @@ private slots:
         TDataSet ds;
         ds.setSql(QString::fromUtf8(FaturaCteDetalheCteSql::qrySelecionaCte));
         ds.setParam("TEXTO_COMPLEMENTAR", "CTe Complementar");
+        ds.setParam("CODIGO_EMPRESA", 1.0);
         ds.setParam("ID_TOMADOR", 1001.0);
         ds.setParam("NUMERO_CTE", 0.0);
         ds.open();

@@ -274,7 +274,7 @@ private slots:
         altera(t, 9001, [&](Detalhe* d) {
             naProximaJanela<Selecao>([&](Selecao* s) {
                 QCOMPARE(idsDe(*s->qrySelecionaCte, "ID_CTE"),
-                         (IdList{5003, 5004, 5005, 5006, 5009, 5010}));
+                         (IdList{5003, 5004, 5005, 5006, 5009}));
                 auto* grid = em<TDBGrid>(s, "cxgSelecionaCTe");
                 marca(grid, linhaDoCte(s, 5005));
                 marca(grid, linhaDoCte(s, 5004));

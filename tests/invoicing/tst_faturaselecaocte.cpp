@@ -13,6 +13,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -30,7 +34,14 @@ void clica(QWidget* janela, const char* botao) {
     em<QAbstractButton>(janela, botao)->click();
 }
 
+// Every listed CT-e, those not fetched yet included.
 IdList candidatos(Selecao* s) {
+    s->qrySelecionaCte->fetchAll();
+    return idsDe(*s->qrySelecionaCte, QStringLiteral("ID_CTE"));
+}
+
+// The CT-e of the rows fetched so far.
+IdList carregados(Selecao* s) {
     return idsDe(*s->qrySelecionaCte, QStringLiteral("ID_CTE"));
 }
 
@@ -44,8 +55,44 @@ IdList marcados(Selecao* s) {
 void marca(Selecao* s, qint64 idCte) {
     auto* grid = em<TDBGrid>(s, "cxgSelecionaCTe");
     grid->setFocus();
-    grid->setCurrentIndex(grid->model()->index(int(candidatos(s).indexOf(idCte)), 0));
+    const int linha = int(carregados(s).indexOf(idCte));
+    QVERIFY2(linha >= 0, "the CT-e is not among the fetched rows");
+    grid->setCurrentIndex(grid->model()->index(linha, 0));
     QTest::keyClick(grid, Qt::Key_Space);
+}
+
+// Forty more billable CT-e of company 1 paid by customer 1001 (the payer of
+// invoice 9001), issued in April, each with an open title.
+QStringList muitosCte() {
+    return {"INSERT INTO korva_fis.cte (id_cte, codigo_empresa, numero_documento, serie, "
+            "data_emissao, tomador_papel, remetente_id_entidade, valor_prestacao_servico_total, "
+            "valor_prestacao_serv_receber) SELECT 200000 + g, 1, 3000 + g, '1', "
+            "timestamp '2025-04-01 08:00' + g * interval '1 hour', 0, 1001, 100, 100 "
+            "FROM generate_series(1, 40) g",
+            "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, "
+            "codigo_empresa, empresa_local, codigo_cliente, data_emissao, data_vencimento, valor, "
+            "origem) SELECT 200000 + g, 'CTE-' || (3000 + g), 1, 1, 2001, '2025-04-01', "
+            "'2025-05-01', 100, 'C' FROM generate_series(1, 40) g",
+            "INSERT INTO korva_fis.cte_titulo_receber "
+            "SELECT 200000 + g, 200000 + g FROM generate_series(1, 40) g"};
+}
+
+// The candidates of invoice 9001 with muitosCte(), in issue order.
+IdList todosDe9001() {
+    IdList todos{5003, 5004, 5005, 5006, 5009};
+    for (qint64 g = 1; g <= 40; ++g)
+        todos << 200000 + g;
+    return todos;
+}
+
+IdList ids(FaturaTela& t, const QString& sql) {
+    IdList lista;
+    QSqlQuery q(t.db().database());
+    if (!q.exec(sql))
+        qWarning("%s", qPrintable(q.lastError().text()));
+    while (q.next())
+        lista << q.value(0).toLongLong();
+    return lista;
 }
 
 } // namespace
@@ -87,9 +134,10 @@ private slots:
         QTest::addColumn<QString>("fim");
         QTest::addColumn<IdList>("esperados");
         const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
+        // 5010 is paid by the same customer but issued by company 2.
         QTest::newRow("none") << ""
                               << "" << false << ""
-                              << "" << IdList{5003, 5004, 5005, 5006, 5009, 5010};
+                              << "" << IdList{5003, 5004, 5005, 5006, 5009};
         QTest::newRow("number") << "1005"
                                 << "" << false << ""
                                 << "" << IdList{5005};
@@ -156,7 +204,7 @@ private slots:
                 "VALUES (100001, 'CTE-1004-2', 1, 1, 2001, '2025-03-20', '2025-04-20', 100, 'C')",
                 "INSERT INTO korva_fis.cte_titulo_receber VALUES (100001, 100001)"});
         selecao(t, 9001, [&](Selecao* s) {
-            const IdList todos{5003, 5004, 5005, 5006, 5009, 5010, 100001};
+            const IdList todos{5003, 5004, 5005, 5006, 5009, 100001};
             QCOMPARE(candidatos(s), todos);
             marca(s, 5003);
             QCOMPARE(marcados(s), IdList{5003});
@@ -165,9 +213,9 @@ private slots:
             clica(s, "b_DesmarcarTodos");
             QCOMPARE(marcados(s), IdList{});
             marca(s, 5004);
-            marca(s, 5010);
+            marca(s, 5009);
             clica(s, "b_InverterSelecao");
-            QCOMPARE(marcados(s), (IdList{5003, 5005, 5006, 5009, 100001}));
+            QCOMPARE(marcados(s), (IdList{5003, 5005, 5006, 100001}));
             clica(s, "B_Sair");
         });
         QCOMPARE(
@@ -175,6 +223,98 @@ private slots:
                 .toInt(),
             2);
         QCOMPARE(t.caixas.texts(), QStringList());
+    }
+
+    // More candidates than a packet: the mark buttons act on every listed
+    // CT-e, also on those whose rows were not fetched yet.
+    void marcasComPacotes() {
+        FaturaTela t(1, muitosCte());
+        selecao(t, 9001, [&](Selecao* s) {
+            s->defineLinhasPorPacote(5);
+            clica(s, "B_Localizar");
+            clica(s, "b_SelecionarTodos");
+            QVERIFY(!s->qrySelecionaCte->allFetched());
+            QCOMPARE(marcados(s), todosDe9001());
+            clica(s, "b_DesmarcarTodos");
+            QVERIFY(!s->qrySelecionaCte->allFetched());
+            QCOMPARE(marcados(s), IdList{});
+            marca(s, 5004);
+            clica(s, "b_InverterSelecao");
+            QVERIFY(!s->qrySelecionaCte->allFetched());
+            IdList invertidos = todosDe9001();
+            invertidos.removeOne(5004);
+            QCOMPARE(marcados(s), invertidos);
+            // The rows fetched later show their marks.
+            QCOMPARE(candidatos(s), todosDe9001());
+            auto* grid = em<TDBGrid>(s, "cxgSelecionaCTe");
+            QCOMPARE(grid->displayText(1, 0), QString("0"));
+            QCOMPARE(grid->displayText(44, 0), QString("1"));
+            clica(s, "B_Sair");
+        });
+        QCOMPARE(t.caixas.texts(), QStringList());
+    }
+
+    // A new search keeps the marks of the CT-e it lists again; only listed
+    // CT-e are linked.
+    void marcasSobrevivemAPesquisa() {
+        FaturaTela t;
+        selecao(t, 9001, [&](Selecao* s) {
+            marca(s, 5005);
+            marca(s, 5009);
+            digita(em<QWidget>(s, "edtNumCTE"), "1005");
+            clica(s, "B_Localizar");
+            QCOMPARE(candidatos(s), IdList{5005});
+            QCOMPARE(marcados(s), IdList{5005});
+            digita(em<QWidget>(s, "edtNumCTE"), "0");
+            clica(s, "B_Localizar");
+            QCOMPARE(marcados(s), (IdList{5005, 5009}));
+            clica(s, "B_Sair");
+        });
+    }
+
+    // Confirming with nothing marked says so and links nothing; the dialog
+    // stays open.
+    void gravaSemMarcas() {
+        FaturaTela t;
+        selecao(t, 9001, [&](Selecao* s) {
+            t.caixas.clear();
+            clica(s, "B_Grava");
+            QVERIFY(s->isVisible());
+            QCOMPARE(t.caixas.texts(),
+                     QStringList{"Nenhum CT-e marcado. Marque os documentos a incluir na fatura."});
+            clica(s, "B_Sair");
+        });
+        QCOMPARE(
+            t.valor("SELECT count(*) FROM korva_fis.cte_fatura_item WHERE id_cte_fatura = 9001")
+                .toInt(),
+            2);
+        QVERIFY(!t.caixas.texts().contains("Operação Realizada com sucesso!"));
+    }
+
+    // Every listed CT-e marked, more than a packet, while another clerk
+    // settles the title of one whose row was not fetched yet: it is no longer
+    // billable, and the others are linked without it.
+    void deixouDeSerFaturavelNaoEntra() {
+        FaturaTela t(1, muitosCte());
+        QSqlDatabase outro = t.db().openSession("outro");
+        selecao(t, 9001, [&](Selecao* s) {
+            s->defineLinhasPorPacote(5);
+            clica(s, "B_Localizar");
+            clica(s, "b_SelecionarTodos");
+            QVERIFY(!s->qrySelecionaCte->allFetched());
+            QSqlQuery q(outro);
+            QVERIFY2(q.exec("UPDATE korva_fin.titulo_receber SET data_baixa = LOCALTIMESTAMP(0) "
+                            "WHERE sequencial_titulo_receber = 200040"),
+                     qPrintable(q.lastError().text()));
+            clica(s, "B_Grava");
+        });
+        IdList esperados = todosDe9001();
+        esperados.removeOne(200040);
+        std::sort(esperados.begin(), esperados.end());
+        QCOMPARE(ids(t, "SELECT id_cte FROM korva_fis.cte_fatura_item WHERE id_cte_fatura = 9001 "
+                        "AND id_cte >= 5003 ORDER BY id_cte"),
+                 esperados);
+        QCOMPARE(t.erros, QStringList());
     }
 
     void coresDoTicket() {

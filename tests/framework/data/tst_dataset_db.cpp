@@ -1,5 +1,8 @@
 #include "framework/data/dataset.h"
+#include "framework/data/datasetmodel.h"
+#include "framework/data/dbgrid.h"
 #include "framework/data/transaction.h"
+#include "framework/ui/guard.h"
 #include "module/datamodule.h"
 
 #include "modulesession.h"
@@ -27,11 +30,20 @@ private slots:
     void unknownUpdateParameterIsReported();
     void transactionStateFollowsTheSession();
     void messagesFollowTheLanguage();
+    void readerGivesTheDriversValues_data();
+    void readerGivesTheDriversValues();
+    void fetchOnDemandReadsEveryRowOnce();
+    void fetchOnDemandFollowsOtherUsers();
+    void unfetchedRowsCountInValuesAndFooter();
+    void fetchedRowsGetTheirOwnValues();
+    void failedFetchStopsTheView();
 
 private:
     QSqlDatabase db() { return DataModule_Library->Database1(); }
     QVariant scalar(const QString& sql) { return m_session->db().scalar(sql); }
     void openItems(TDataSet& ds);
+    // 25 rows in pairs of the same date, read 10 at a time by (DATA, ID).
+    void openPackets(TDataSet& ds);
 
     std::unique_ptr<ModuleSession> m_session;
 };
@@ -300,5 +312,207 @@ void TestDataSetDb::messagesFollowTheLanguage() {
     DataModule_Library->setLanguage(TDataModule_Library::Portuguese);
 }
 
-QTEST_GUILESS_MAIN(TestDataSetDb)
+void TestDataSetDb::readerGivesTheDriversValues_data() {
+    QTest::addColumn<QString>("expression");
+    for (const char* e :
+         {"2::int2", "-7::int4", "4000000000::int8", "-4000000000::int8", "26::oid",
+          "1234.56::numeric(15,2)", "-0.001::numeric", "0.1::float8", "1e300::float8",
+          "'NaN'::float8", "'-Infinity'::float8", "'NaN'::numeric", "true", "false",
+          "'Ação ''x'''::varchar", "'ab'::char(4)", "''::text", "'2025-03-06'::date",
+          "'infinity'::date", "'0044-03-15 BC'::date", "'2025-03-06 08:30:15'::timestamp(0)",
+          "'2025-03-06 08:30:15.25'::timestamp", "'2025-03-06 00:00:00'::timestamp",
+          "'infinity'::timestamp", "'2025-03-06 08:30:15+02'::timestamptz",
+          "'08:30:15'::time", "'\\x00ff'::bytea", "'{1,2}'::int[]", "null::numeric",
+          "null::timestamp"})
+        QTest::newRow(e) << QString::fromUtf8(e);
+}
+
+// Each value the data set reads itself is the driver's: same type, same
+// value (a timestamp the same instant and wall-clock time).
+void TestDataSetDb::readerGivesTheDriversValues() {
+    QFETCH(QString, expression);
+    const QString sql = "SELECT " + expression + " AS v";
+    QSqlQuery driver(db());
+    QVERIFY(driver.exec(sql));
+    QVERIFY(driver.next());
+    const QVariant expected = driver.isNull(0) ? QVariant() : driver.value(0);
+
+    TDataSet ds;
+    ds.setSql(sql);
+    ds.open();
+    const QVariant read = ds.valueAt(0, 0);
+    QCOMPARE(read.typeId(), expected.typeId());
+    if (expected.typeId() == QMetaType::Double && qIsNaN(expected.toDouble()))
+        QVERIFY(qIsNaN(read.toDouble()));
+    else
+        QCOMPARE(read, expected);
+    if (expected.typeId() == QMetaType::QDateTime) {
+        QCOMPARE(read.toDateTime().date(), expected.toDateTime().date());
+        QCOMPARE(read.toDateTime().time(), expected.toDateTime().time());
+    }
+}
+
+void TestDataSetDb::openPackets(TDataSet& ds) {
+    m_session->db().exec(R"(
+        drop table if exists t_pacote;
+        create table t_pacote (id numeric(15) primary key, data timestamp(0) not null,
+                               valor numeric(15,2));
+        insert into t_pacote
+        select g, timestamp '2025-03-01 08:00' + (g / 2) * interval '1 day', g * 1.5
+          from generate_series(1, 25) g;)");
+    ds.setSql(QStringList{"SELECT 0 SEL, P.*", "FROM T_PACOTE P", "ORDER BY P.DATA, P.ID"});
+    ds.setFetchOnDemand(10, {"DATA", "ID"});
+    ds.open();
+}
+
+namespace {
+
+QList<int> idsOf(TDataSet& ds) {
+    QList<int> ids;
+    const int id = ds.fieldByName("ID").index();
+    for (int row = 0; row < ds.recordCount(); ++row)
+        ids << ds.valueAt(row, id).toInt();
+    return ids;
+}
+
+QList<int> range(int first, int last) {
+    QList<int> ids;
+    for (int id = first; id <= last; ++id)
+        ids << id;
+    return ids;
+}
+
+} // namespace
+
+void TestDataSetDb::fetchOnDemandReadsEveryRowOnce() {
+    TDataSet ds;
+    openPackets(ds);
+    QCOMPARE(ds.recordCount(), 10);
+    QVERIFY(!ds.allFetched());
+    TDataSetModel* model = ds.model();
+    QCOMPARE(model->rowCount(), 10);
+    QVERIFY(model->canFetchMore({}));
+
+    // Walking the rows fetches the next packets; each row comes once, in order.
+    QList<int> walked;
+    for (ds.first(); !ds.eof(); ds.next())
+        walked << ds.fieldByName("ID").asInteger();
+    QCOMPARE(walked, range(1, 25));
+    QVERIFY(ds.allFetched());
+    QCOMPARE(model->rowCount(), 25);
+    QVERIFY(!model->canFetchMore({}));
+
+    ds.close();
+    ds.open();
+    QCOMPARE(ds.recordCount(), 10);
+    ds.last();
+    QCOMPARE(ds.recNo(), 24);
+    QCOMPARE(ds.fieldByName("ID").asInteger(), 25);
+    QVERIFY(ds.eof());
+
+    ds.close();
+    ds.open();
+    QVERIFY(ds.locate("ID", 23));
+    QCOMPARE(ds.recNo(), 22);
+    QVERIFY(!ds.locate("ID", 99));
+    QCOMPARE(ds.recordCount(), 25);
+    QCOMPARE(ds.recNo(), 22);
+
+    // The view asks for packets as it scrolls.
+    ds.close();
+    ds.open();
+    model->fetchMore({});
+    QCOMPARE(model->rowCount(), 20);
+    QCOMPARE(idsOf(ds), range(1, 20));
+}
+
+// Rows others remove or add meanwhile: a packet continues after the last
+// fetched key, so nothing repeats and nothing listed later goes missing.
+void TestDataSetDb::fetchOnDemandFollowsOtherUsers() {
+    TDataSet ds;
+    openPackets(ds);
+    QSqlDatabase other = m_session->db().openSession("other3");
+    QSqlQuery change(other);
+    QVERIFY(change.exec("delete from t_pacote where id in (5, 15)"));
+    QVERIFY(change.exec("insert into t_pacote values (30, '2025-03-01 07:00', 1), "
+                        "(31, '2025-03-05 08:00', 1), (32, '2025-03-30 08:00', 1)"));
+    ds.fetchAll();
+    QList<int> expected = range(1, 10);
+    expected += QList<int>{11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 32};
+    QCOMPARE(idsOf(ds), expected);
+    QVERIFY(!ds.updatesPending());
+}
+
+void TestDataSetDb::unfetchedRowsCountInValuesAndFooter() {
+    TDataSet ds;
+    openPackets(ds);
+    QCOMPARE(ds.columnValues("ID").size(), 25);
+    QCOMPARE(ds.columnValues("ID").last().toInt(), 25);
+    QCOMPARE(ds.recordCount(), 10);
+    const TDataSet::UnfetchedTotals rest = ds.unfetchedTotals({"VALOR"});
+    QCOMPARE(rest.count, qint64(15));
+    QCOMPARE(rest.sums.at(0), 1.5 * (11 + 25) * 15 / 2);
+
+    TDBGrid grid;
+    grid.setDataSet(&ds);
+    grid.addSummary({"ID", TGridSummary::Kind::Count, {}});
+    grid.addSummary({"VALOR", TGridSummary::Kind::Sum, "0.00"});
+    QCOMPARE(grid.summaryText(0), QString("25"));
+    QCOMPARE(grid.summaryText(1), QString("487,50"));
+    // A cached change of a fetched row counts as it stands.
+    ds.edit();
+    ds.fieldByName("VALOR").setValue(101.5);
+    ds.post();
+    QCOMPARE(grid.summaryText(1), QString("587,50"));
+    QCOMPARE(ds.recordCount(), 10);
+    ds.fetchAll();
+    QCOMPARE(grid.summaryText(0), QString("25"));
+    QCOMPARE(grid.summaryText(1), QString("587,50"));
+}
+
+// Values the data set keeps for itself (a mark) are set as rows arrive and
+// never make a row look changed.
+void TestDataSetDb::fetchedRowsGetTheirOwnValues() {
+    TDataSet ds;
+    QList<int> filled;
+    ds.OnFetchRow = [&filled](TDataSet& d, int row) {
+        const int id = d.valueAt(row, d.fieldByName("ID").index()).toInt();
+        filled << id;
+        d.setValueAt(row, d.fieldByName("SEL").index(), id % 2 == 0 ? 1 : 0);
+    };
+    openPackets(ds);
+    QCOMPARE(filled, range(1, 10));
+    ds.fetchAll();
+    QCOMPARE(filled, range(1, 25));
+    for (int row = 0; row < ds.recordCount(); ++row)
+        QCOMPARE(ds.valueAt(row, 0).toInt(), (row + 1) % 2 == 0 ? 1 : 0);
+    QVERIFY(!ds.updatesPending());
+    ds.setValueAt(0, 0, 7);
+    QCOMPARE(ds.fieldByName("SEL").asInteger(), 7);
+    QCOMPARE(ds.fieldByName("SEL").oldValue().toInt(), 7);
+    QVERIFY(!ds.updatesPending());
+}
+
+void TestDataSetDb::failedFetchStopsTheView() {
+    TDataSet ds;
+    openPackets(ds);
+    QStringList reported;
+    const ErrorHandler previous =
+        setErrorHandler([&reported](QObject*, const QString& m) { reported << m; });
+    m_session->db().exec("alter table t_pacote rename to t_pacote_fora");
+    TDataSetModel* model = ds.model();
+    model->fetchMore({});
+    setErrorHandler(previous);
+    QCOMPARE(reported.size(), 1);
+    QVERIFY(ds.fetchFailed());
+    QVERIFY(!model->canFetchMore({}));
+    QCOMPARE(ds.recordCount(), 10);
+    QVERIFY_THROWS_EXCEPTION(EDatabaseError, ds.fetchAll());
+    m_session->db().exec("alter table t_pacote_fora rename to t_pacote");
+    ds.fetchAll();
+    QCOMPARE(idsOf(ds), range(1, 25));
+    QVERIFY(!ds.fetchFailed());
+}
+
+QTEST_MAIN(TestDataSetDb)
 #include "tst_dataset_db.moc"
