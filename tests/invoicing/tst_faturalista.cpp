@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(t.caixas.texts(), QStringList());
     }
 
-    // Delete refusals in their order (documents, closed, converted title) and
+    // Delete refusals in their order (closed, documents, converted title) and
     // the deletes that go through. Cancelled CT-e are no documents of the
     // invoice any more.
     void exclui_data() {
@@ -227,6 +227,10 @@ private slots:
             << QStringList{"UPDATE korva_fis.cte SET situacao = 'C' WHERE id_cte IN (5012, 5013)"}
             << qint64(9002) << 0 << "A Fatura esta Fechada, por favor reabra para poder excluir."
             << false;
+        // Its documents cannot be removed while it is closed: reopening comes first.
+        QTest::newRow("closed with documents")
+            << 1 << QStringList{} << qint64(9002) << 0
+            << "A Fatura esta Fechada, por favor reabra para poder excluir." << false;
         QTest::newRow("cancelled with its title")
             << 1
             << QStringList{"SELECT pkg_cte_fatura.cancelar_fatura(9005)",

@@ -3,8 +3,11 @@
 #include "module/lifetime.h"
 #include "module/sessionhandover.h"
 
+#include "framework/data/modulelocale.h"
+
 #include "testdatabase.h"
 
+#include <QLocale>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -18,6 +21,7 @@ private slots:
     void handOverReadsInOrderAndDeletes();
     void handOverFailureReachesCaller();
     void dbSyncAdoptsSessionAndSetsLanguage();
+    void loadLeavesHostLocale();
 };
 
 void LifetimeTest::clockBoundary_data()
@@ -130,6 +134,20 @@ void LifetimeTest::dbSyncAdoptsSessionAndSetsLanguage()
     // Released, never closed: the host keeps its session.
     QVERIFY(host.isOpen());
     QVERIFY(theirs.exec("SELECT 1"));
+}
+
+void LifetimeTest::loadLeavesHostLocale()
+{
+    // The host's own formats (here English) stay the process default; the
+    // module formats with its own locale.
+    const QLocale host(QLocale::English, QLocale::UnitedStates);
+    QLocale::setDefault(host);
+    ModuleLifetime::LibraryLoad();
+    const QLocale after;
+    ModuleLifetime::LibExit();
+    QCOMPARE(after.name(), host.name());
+    QCOMPARE(after.toString(1234.5, 'f', 2), QString("1,234.50"));
+    QCOMPARE(moduleLocale().toString(1234.5, 'f', 2), QString("1.234,50"));
 }
 
 QTEST_MAIN(LifetimeTest)
