@@ -332,9 +332,10 @@ private slots:
             f->findChild<QToolButton*>("nbInsert")->click();
             QWidget* linha =
                 f->findChild<CriteriaGrid*>("DBCtrlGrid1")->rowPanel(f->Q_Criterio->recNo());
+            // By what the entry stands for (the lists show the user's words).
             const auto escolhe = [linha](const char* nome, const QString& texto) {
                 auto* box = linha->findChild<QComboBox*>(nome);
-                const int i = box->findText(texto);
+                const int i = box->findData(texto);
                 QVERIFY2(i >= 0, qPrintable(texto));
                 box->setCurrentIndex(i);
                 emit box->activated(i);
