@@ -14,6 +14,7 @@
 #include "framework/data/dbgrid.h"
 #include "framework/data/registroalterado.h"
 #include "framework/ui/guard.h"
+#include "framework/ui/messagebox.h"
 #include "module/rotinas.h"
 
 #include <QKeyEvent>
@@ -82,6 +83,8 @@ TF_Fatura_CTe::TF_Fatura_CTe(QWidget* parent)
     ui->dblEmpresa->OnCloseUp = [this](QObject*) { dblEmpresaCloseUp(); };
 
     ui->edtEmitente->setDecimals(0);
+    // An entity code is numeric(10).
+    ui->edtEmitente->setMaxDigits(10);
     ui->edtEmitente->setShowSeparator(true);
     ui->edtEmitente->setAlignmentMode(Qt::AlignRight);
     ui->edtEmitente->OnExit = [this](QObject*) { edtEmitenteExit(); };
@@ -120,6 +123,16 @@ TF_Fatura_CTe::TF_Fatura_CTe(QWidget* parent)
     };
     MainTable->BeforeCancel = [this](TDataSet&) { m_cancelando = true; };
     MainTable->AfterCancel = [this](TDataSet&) { m_cancelando = false; };
+    const TDataSet::Event aoAbrir = MainTable->AfterOpen;
+    MainTable->AfterOpen = [this, aoAbrir](TDataSet& ds) {
+        // The dates are days; the database keeps a time on some of them.
+        for (const char* campo :
+             {"DATA_VENCIMENTO", "DATA_EMISSAO", "DATA_CRIACAO", "CANCELAMENTO_DATA"})
+            MainTable->fieldByName(QString::fromLatin1(campo))
+                .setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        if (aoAbrir)
+            aoAbrir(ds);
+    };
     const TDataSet::Event botoes = MainTable->AfterPost;
     MainTable->AfterPost = [this, botoes](TDataSet& ds) {
         if (botoes)
@@ -192,6 +205,32 @@ void TF_Fatura_CTe::retranslateUi() {
                                 semTitulo};
     for (int i = 0; i < ui->cxgFaturaCTe->gridColumnCount(); ++i)
         ui->cxgFaturaCTe->setColumnCaption(i, legendas[i]);
+    // What the filter's field list and the messages call each column.
+    const std::pair<const char*, QString> rotulos[] = {
+        {"SEL", tr("Marcada")},
+        {"ID_CTE_FATURA", tr("ID")},
+        {"NUMERO_FATURA", tr("Fatura")},
+        {"DATA_VENCIMENTO", tr("Vencimento")},
+        {"DATA_EMISSAO", tr("Emissão")},
+        {"DATA_CRIACAO", tr("Criação")},
+        {"USUARIO_CRIACAO", tr("Usuario Criação")},
+        {"CODIGO_EMPRESA", tr("Empresa")},
+        {"DESC_SITUACAO", tr("Situação")},
+        {"SITUACAO", tr("Código da Situação")},
+        {"ID_ENTIDADE_TOMADOR", tr("Código do Tomador")},
+        {"TOMADOR", tr("Tomador")},
+        {"CONTA_BANCARIA", tr("Conta Corrente")},
+        {"CODIGO_INSTRUCAO", tr("Instrução de Cobrança")},
+        {"OBSERVACAO", tr("Observação")},
+        {"CANCELAMENTO_DATA", tr("Data Cancelamento")},
+        {"CANCELAMENTO_MOTIVO", tr("Motivo Cancelamento")},
+        {"SEQUENCIAL_TITULO_CONVERTIDO", tr("Título Convertido")},
+        {"ID_ESPECIE_COBRANCA", tr("Espécie Cobrança")},
+        {"SEQUENCIAL_CONTA_CORRENTE", tr("Chave da Conta Corrente")},
+        {"DESCONTA_QUEBRA_PESO", tr("Considera Quebra de Peso")},
+    };
+    for (const auto& [campo, rotulo] : rotulos)
+        MainTable->setDisplayLabel(QString::fromLatin1(campo), rotulo);
     bindStatusTexts();
 }
 
@@ -250,10 +289,13 @@ void TF_Fatura_CTe::dblEmpresaCloseUp() {
     if (parametros.isEmpty()) {
         ui->edtEmitente->setValue(0);
         ui->lblEmitenteNome->clear();
-        return;
+    } else {
+        ui->edtEmitente->setValue(
+            parametros.fieldByName(QStringLiteral("codigo_entidade")).asFloat());
+        ui->lblEmitenteNome->setText(parametros.fieldByName(QStringLiteral("nome")).asString());
     }
-    ui->edtEmitente->setValue(parametros.fieldByName(QStringLiteral("codigo_entidade")).asFloat());
-    ui->lblEmitenteNome->setText(parametros.fieldByName(QStringLiteral("nome")).asString());
+    // The list shows the chosen company's invoices, never another's.
+    relerLista();
 }
 
 void TF_Fatura_CTe::b_emitenteClick() {
@@ -280,8 +322,11 @@ void TF_Fatura_CTe::checaTomadorAtivo(double idEntidade) {
 
 void TF_Fatura_CTe::edtEmitenteExit() {
     const double codigo = ui->edtEmitente->Value();
-    if (codigo == 0)
+    if (codigo == 0) {
+        // No customer: no name left from the one before.
+        ui->lblEmitenteNome->clear();
         return;
+    }
     const auto tomador = FaturaOperacoes::TomadorPorCodigo(codigo);
     if (!tomador) {
         ui->lblEmitenteNome->clear();
@@ -484,6 +529,8 @@ void TF_Fatura_CTe::B_PrintClick() {
     }
     if (const ImpressaoFatura impressao = impressaoInstalada())
         impressao(this);
+    else
+        ShowInformation(tr("A impressão de faturas não está disponível nesta instalação."));
 }
 
 void TF_Fatura_CTe::atualizaSituacaoFatura(const QString& Situacao, double idFatura) {

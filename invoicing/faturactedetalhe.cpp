@@ -314,6 +314,8 @@ void TF_FaturaCTeDetalhe::qryCteAfterOpen() {
     for (const char* nome : {"VALOR_CARGA", "VALOR_QUEBRA_PESO", "VALOR_GANHO_PESO"})
         qryCte->fieldByName(QString::fromLatin1(nome))
             .setDisplayFormat(QStringLiteral("##,###,##0.00"));
+    qryCte->fieldByName(QStringLiteral("DATA_EMISSAO"))
+        .setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
 }
 
 // ---------------------------------------------------------------- charge type
@@ -668,4 +670,6 @@ void TF_FaturaCTeDetalhe::btnBoletoClick() {
     boletos.open();
     if (const EmissaoBoleto emissao = emissaoInstalada())
         emissao(this, titulo, !boletos.isEmpty());
+    else
+        ShowInformation(tr("A emissão de boletos não está disponível nesta instalação."));
 }

@@ -68,7 +68,6 @@ TF_FaturaCTeDetalheCTe::TF_FaturaCTeDetalheCTe(QWidget* parent)
 
     B_Localizar->setObjectName(QStringLiteral("B_Localizar"));
     addToolButton(B_Localizar);
-    B_Localizar->setFixedWidth(96);
     connect(B_Localizar, &QToolButton::clicked, this,
             guarded(this, [this] { B_LocalizarClick(); }));
     B_Novo->setEnabled(false);

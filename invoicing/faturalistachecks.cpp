@@ -36,13 +36,15 @@ Aviso FaturaListaChecks::instrucaoNaoParametrizada() {
 
 std::optional<Aviso> FaturaListaChecks::checaExclusao(bool temDocumentos, const QString& situacao,
                                                       double tituloConvertido) {
+    // A closed invoice's documents cannot be removed: the clerk is first told
+    // to reopen it, or "remove the documents" would send them nowhere.
+    if (situacao == QLatin1Char(SituacaoFatura::Fechada))
+        return Aviso{MessageKind::Warning,
+                     tr("A Fatura esta Fechada, por favor reabra para poder excluir.")};
     if (temDocumentos)
         return Aviso{MessageKind::Warning,
                      tr("Existem Documentos que compõe essa fatura.") + QLatin1Char('\n') +
                          tr("Exclua os documentos antes de excluir a Fatura!")};
-    if (situacao == QLatin1Char(SituacaoFatura::Fechada))
-        return Aviso{MessageKind::Warning,
-                     tr("A Fatura esta Fechada, por favor reabra para poder excluir.")};
     if (tituloConvertido > 0)
         return Aviso{MessageKind::Warning,
                      tr("A Fatura existe titulo convertido, por favor reabra para poder excluir.")};

@@ -36,7 +36,7 @@ public:
     // The company's sales parameters name no charge instruction.
     static Aviso instrucaoNaoParametrizada();
 
-    // Delete, in this order: documents, closed, converted title.
+    // Delete, in this order: closed, documents, converted title.
     static std::optional<Aviso> checaExclusao(bool temDocumentos, const QString& situacao,
                                               double tituloConvertido);
 

@@ -13,21 +13,25 @@ namespace {
 constexpr int Iniciado = 1;
 constexpr int Contendo = 3;
 
+// The selects name their columns in Portuguese; their texts in the user's
+// language are under this context.
+const LookupCaptions Legendas = QStringLiteral("Pesquisa");
+
 } // namespace
 
 QVariant tomador() {
     return F_PesquisaGlobal5->Open(QString::fromUtf8(FaturaCteSql::PesquisaTomador), 1, 2, Iniciado,
-                                   pgWordSearch, QString());
+                                   pgWordSearch, QString(), {}, Legendas);
 }
 
 QVariant especieCobranca() {
     return F_PesquisaGlobal5->Open(QString::fromUtf8(FaturaCteDetalheSql::PesquisaEspecie), 1, 2,
-                                   Contendo, pgWordSearch, QString());
+                                   Contendo, pgWordSearch, QString(), {}, Legendas);
 }
 
 QVariant conta(const QVariantMap& parametros) {
     return F_PesquisaGlobal5->Open(QString::fromUtf8(FaturaCteDetalheSql::PesquisaConta), 4, 2,
-                                   Contendo, pgWordSearch, QString(), parametros);
+                                   Contendo, pgWordSearch, QString(), parametros, Legendas);
 }
 
 } // namespace Pesquisa

@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 
 #include <QApplication>
-#include <QLocale>
 #include <QWidget>
 
 namespace ModuleLifetime {
@@ -57,8 +56,8 @@ void LibraryLoad()
     F_PesquisaGlobal = new TF_PesquisaGlobal();
     F_Erro = new TF_Erro();
     DataModule_Library = new TDataModule_Library(qApp);
-    // Brazilian conventions: dd/MM/yyyy dates, comma decimals, dot thousands.
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    // The module's dd/MM/yyyy dates and Brazilian numbers are its own
+    // (moduleLocale()); the host's default locale is left as it is.
 }
 
 void DBSync(const QSqlDatabase& host)

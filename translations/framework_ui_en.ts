@@ -152,6 +152,14 @@
         <source>Listagem </source>
         <translation>Listing </translation>
     </message>
+    <message>
+        <source>Filtro ativo</source>
+        <translation>Filter on</translation>
+    </message>
+    <message>
+        <source>A lista mostra só as linhas que atendem ao filtro</source>
+        <translation>The list shows only the rows that meet the filter</translation>
+    </message>
 </context>
 <context>
     <name>TF_Erro</name>

@@ -63,11 +63,11 @@
     </message>
     <message>
         <source>&amp;Exclui</source>
-        <translation>&amp;Excluye</translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <source>Deseja excluir registro?</source>
-        <translation>¿Desea excluir el registro?</translation>
+        <translation>¿Desea eliminar el registro?</translation>
     </message>
     <message>
         <source>Dados alterados. Deseja gravar o registro?</source>
@@ -106,11 +106,11 @@
     </message>
     <message>
         <source>Exclui o registro corrente</source>
-        <translation>Excluye el registro actual</translation>
+        <translation>Elimina el registro actual</translation>
     </message>
     <message>
         <source>&amp;Exclui</source>
-        <translation>&amp;Excluye</translation>
+        <translation>&amp;Elimina</translation>
     </message>
     <message>
         <source>Localiza um registro</source>
@@ -151,6 +151,14 @@
     <message>
         <source>Listagem </source>
         <translation>Listado </translation>
+    </message>
+    <message>
+        <source>Filtro ativo</source>
+        <translation>Filtro activo</translation>
+    </message>
+    <message>
+        <source>A lista mostra só as linhas que atendem ao filtro</source>
+        <translation>La lista muestra solo las filas que cumplen el filtro</translation>
     </message>
 </context>
 <context>

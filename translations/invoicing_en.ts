@@ -319,6 +319,10 @@
         <source>Deseja realmente Reabrir a Fatura?</source>
         <translation>Do you really want to reopen the invoice?</translation>
     </message>
+    <message>
+        <source>A emissão de boletos não está disponível nesta instalação.</source>
+        <translation>Boleto issuance is not available in this installation.</translation>
+    </message>
 </context>
 <context>
     <name>TF_FaturaCTeDetalheCTe</name>
@@ -540,6 +544,89 @@
     <message>
         <source>Motivo Cancelamento</source>
         <translation>Cancellation Reason</translation>
+    </message>
+    <message>
+        <source>Marcada</source>
+        <translation>Ticked</translation>
+    </message>
+    <message>
+        <source>Código da Situação</source>
+        <translation>Status Code</translation>
+    </message>
+    <message>
+        <source>Código do Tomador</source>
+        <translation>Paying Customer Code</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Current Account</translation>
+    </message>
+    <message>
+        <source>Instrução de Cobrança</source>
+        <translation>Billing Instruction</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Título Convertido</source>
+        <translation>Converted Title</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Charge Type</translation>
+    </message>
+    <message>
+        <source>Chave da Conta Corrente</source>
+        <translation>Current Account Key</translation>
+    </message>
+    <message>
+        <source>Considera Quebra de Peso</source>
+        <translation>Deduct Weight Loss</translation>
+    </message>
+    <message>
+        <source>A impressão de faturas não está disponível nesta instalação.</source>
+        <translation>Invoice printing is not available in this installation.</translation>
+    </message>
+</context>
+<context>
+    <name>Pesquisa</name>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Fantasia</source>
+        <translation>Trade Name</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Número Conta</source>
+        <translation>Account Number</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Branch</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
     </message>
 </context>
 </TS>

@@ -91,15 +91,15 @@
     </message>
     <message>
         <source>Exclua os documentos antes de excluir a Fatura!</source>
-        <translation>¡Excluya los documentos antes de excluir la Factura!</translation>
+        <translation>¡Elimine los documentos antes de eliminar la Factura!</translation>
     </message>
     <message>
         <source>A Fatura esta Fechada, por favor reabra para poder excluir.</source>
-        <translation>La Factura está Cerrada, por favor reábrala para poder excluirla.</translation>
+        <translation>La Factura está Cerrada, por favor reábrala para poder eliminarla.</translation>
     </message>
     <message>
         <source>A Fatura existe titulo convertido, por favor reabra para poder excluir.</source>
-        <translation>La Factura tiene título convertido, por favor reábrala para poder excluirla.</translation>
+        <translation>La Factura tiene título convertido, por favor reábrala para poder eliminarla.</translation>
     </message>
     <message>
         <source>Atenção! É necessário informar a Espécie de Cobrança. Por favor, verifique!</source>
@@ -217,7 +217,7 @@
     </message>
     <message>
         <source>Exclui CT-e</source>
-        <translation>Excluye CT-e</translation>
+        <translation>Elimina CT-e</translation>
     </message>
     <message>
         <source>Documentos</source>
@@ -301,11 +301,11 @@
     </message>
     <message>
         <source>Deseja excluir o CT-e dessa Fatura?</source>
-        <translation>¿Desea excluir el CT-e de esta Factura?</translation>
+        <translation>¿Desea eliminar el CT-e de esta Factura?</translation>
     </message>
     <message>
         <source>Erro em excluir CT-e: </source>
-        <translation>Error al excluir el CT-e: </translation>
+        <translation>Error al eliminar el CT-e: </translation>
     </message>
     <message>
         <source>Operação Realizada com sucesso!</source>
@@ -318,6 +318,10 @@
     <message>
         <source>Deseja realmente Reabrir a Fatura?</source>
         <translation>¿Desea realmente Reabrir la Factura?</translation>
+    </message>
+    <message>
+        <source>A emissão de boletos não está disponível nesta instalação.</source>
+        <translation>La emisión de boletos no está disponible en esta instalación.</translation>
     </message>
 </context>
 <context>
@@ -540,6 +544,89 @@
     <message>
         <source>Motivo Cancelamento</source>
         <translation>Motivo Cancelación</translation>
+    </message>
+    <message>
+        <source>Marcada</source>
+        <translation>Marcada</translation>
+    </message>
+    <message>
+        <source>Código da Situação</source>
+        <translation>Código de la Situación</translation>
+    </message>
+    <message>
+        <source>Código do Tomador</source>
+        <translation>Código del Tomador</translation>
+    </message>
+    <message>
+        <source>Conta Corrente</source>
+        <translation>Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Instrução de Cobrança</source>
+        <translation>Instrucción de Cobranza</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Título Convertido</source>
+        <translation>Título Convertido</translation>
+    </message>
+    <message>
+        <source>Espécie Cobrança</source>
+        <translation>Especie de Cobranza</translation>
+    </message>
+    <message>
+        <source>Chave da Conta Corrente</source>
+        <translation>Clave de la Cuenta Corriente</translation>
+    </message>
+    <message>
+        <source>Considera Quebra de Peso</source>
+        <translation>Considera Merma de Peso</translation>
+    </message>
+    <message>
+        <source>A impressão de faturas não está disponível nesta instalação.</source>
+        <translation>La impresión de facturas no está disponible en esta instalación.</translation>
+    </message>
+</context>
+<context>
+    <name>Pesquisa</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>CNPJ</source>
+        <translation>CNPJ</translation>
+    </message>
+    <message>
+        <source>Fantasia</source>
+        <translation>Nombre Comercial</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Número Conta</source>
+        <translation>Número de Cuenta</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Agência</source>
+        <translation>Agencia</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
     </message>
 </context>
 </TS>

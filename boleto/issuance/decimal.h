@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/data/modulelocale.h"
+
 #include <QLocale>
 #include <QString>
 #include <QVariant>
@@ -48,10 +50,10 @@ public:
     // Formatted with `casas` decimals (rounded half away from zero), the
     // locale's separators, with or without thousands separators: "####0.00"
     // is formata(2, false), ",0.00" is formata(2, true).
-    QString formata(int casas, bool milhares, const QLocale& locale = QLocale()) const;
+    QString formata(int casas, bool milhares, const QLocale& locale = moduleLocale()) const;
     // The plain number as the database keeps it, without trailing zeros
     // ("2", "0,0333"), with the locale's decimal separator.
-    QString simples(const QLocale& locale = QLocale()) const;
+    QString simples(const QLocale& locale = moduleLocale()) const;
 
 private:
     std::int64_t m_escalado = 0;

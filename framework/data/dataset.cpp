@@ -107,7 +107,7 @@ bool TField::isNull() const {
 
 void TField::setValue(const QVariant& value) {
     m_dataSet->requireEditing();
-    m_dataSet->storeFieldValue(m_index, convertToKind(value, m_kind, m_name));
+    m_dataSet->storeFieldValue(m_index, convertToKind(value, m_kind, displayLabel()));
 }
 
 QString TField::asString() const {
@@ -145,6 +145,10 @@ bool TField::isModified() const {
     return m_dataSet->state() != DataSetState::Browse &&
            m_dataSet->state() != DataSetState::Inactive && m_index < int(flags.size()) &&
            flags[m_index];
+}
+
+QString TField::displayLabel() const {
+    return m_dataSet->displayLabel(m_name);
 }
 
 // ---------------------------------------------------------------- TDataSet
@@ -191,6 +195,20 @@ QStringList TDataSet::paramNames() const {
     for (const Parameter& p : m_params)
         names.append(p.name);
     return names;
+}
+
+QString TDataSet::displayLabel(const QString& fieldName) const {
+    return m_displayLabels.value(fieldName.toLower(), fieldName);
+}
+
+void TDataSet::setDisplayLabel(const QString& fieldName, const QString& label) {
+    m_displayLabels.insert(fieldName.toLower(), label);
+}
+
+void TDataSet::setDisplayLabels(const QHash<QString, QString>& labels) {
+    m_displayLabels.clear();
+    for (auto l = labels.cbegin(); l != labels.cend(); ++l)
+        setDisplayLabel(l.key(), l.value());
 }
 
 TDataSet::Parameter* TDataSet::findParam(const QString& name) {

@@ -2,6 +2,7 @@
 
 #include "framework/data/dataseterrors.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSqlQuery>
 #include <QSqlDatabase>
@@ -73,6 +74,9 @@ public:
     // Large-object fields: set when the value was written in the current edit.
     bool isModified() const;
 
+    // The name the user knows the field by (TDataSet::displayLabel).
+    QString displayLabel() const;
+
 private:
     TDataSet* m_dataSet;
     int m_index;
@@ -121,6 +125,14 @@ public:
     bool hasParam(const QString& name) const;
     QVariant param(const QString& name) const;
     void setParam(const QString& name, const QVariant& value);
+
+    // The name the user knows a field by: its caption in the screen's
+    // language, shown in messages, grid titles, filter and lookup lists. The
+    // field's own name when none was given. Labels outlive close and open;
+    // setDisplayLabels replaces them all.
+    QString displayLabel(const QString& fieldName) const;
+    void setDisplayLabel(const QString& fieldName, const QString& label);
+    void setDisplayLabels(const QHash<QString, QString>& labels);
 
     // Open runs BeforeOpen, the statement, fetches every row (the first
     // packet when fetching on demand), AfterOpen, AfterScroll. Close drops
@@ -318,6 +330,7 @@ private:
     bool m_databaseSet = false;
     QStringList m_sql;
     std::vector<Parameter> m_params;
+    QHash<QString, QString> m_displayLabels;
 
     DataSetState m_state = DataSetState::Inactive;
     std::vector<std::unique_ptr<TField>> m_fields;

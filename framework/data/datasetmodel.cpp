@@ -99,7 +99,7 @@ QVariant TDataSetModel::headerData(int section, Qt::Orientation orientation, int
         return QAbstractTableModel::headerData(section, orientation, role);
     if (section < m_captions.size() && !m_captions.at(section).isNull())
         return m_captions.at(section);
-    return fieldNameAt(section);
+    return m_dataSet->displayLabel(fieldNameAt(section));
 }
 
 Qt::ItemFlags TDataSetModel::flags(const QModelIndex& index) const {

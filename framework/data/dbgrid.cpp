@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <algorithm>
+
 TDBGrid::TDBGrid(QWidget* parent)
     : QTableView(parent)
     , m_footer(new TGridFooter(this)) {
@@ -83,11 +85,19 @@ void TDBGrid::rebuildModel() {
 
 void TDBGrid::applyColumnLayout() {
     for (int i = 0; i < m_columns.size(); ++i) {
-        const TGridColumn& c = m_columns.at(i);
-        setColumnHidden(i, !c.visible);
-        if (c.width >= 0)
-            setColumnWidth(i, c.width);
+        setColumnHidden(i, !m_columns.at(i).visible);
+        applyColumnWidth(i);
     }
+}
+
+// A column's width, never narrower than its title in the user's language.
+void TDBGrid::applyColumnWidth(int index) {
+    const TGridColumn& c = m_columns.at(index);
+    if (c.width < 0)
+        return;
+    const bool titled = m_model && !m_model->headerData(index, Qt::Horizontal).toString().isEmpty();
+    const int title = titled ? horizontalHeader()->sectionSizeHint(index) : 0;
+    setColumnWidth(index, std::max(c.width, title));
 }
 
 int TDBGrid::addColumn(const TGridColumn& column) {
@@ -117,6 +127,7 @@ void TDBGrid::setColumnCaption(int index, const QString& caption) {
     m_columns[index].caption = caption;
     if (m_model)
         m_model->setCaption(index, caption);
+    applyColumnWidth(index);
 }
 
 void TDBGrid::setColumnSort(int index, TGridColumn::Sort sort) {
@@ -303,6 +314,7 @@ void TDBGrid::setGridStyle(const TGridStyle& style) {
                 .arg(style.header.name(), style.header.darker(130).name()));
     }
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    applyColumnLayout();
     viewport()->update();
     m_footer->update();
 }

@@ -123,6 +123,7 @@ protected:
 private:
     void rebuildModel();
     void applyColumnLayout();
+    void applyColumnWidth(int index);
     void toggleCheckBox(const QModelIndex& index);
     void followDataSetRow(int row);
     void onCurrentChanged(const QModelIndex& current);

@@ -1,6 +1,7 @@
 #include "framework/data/fieldvalue.h"
 
 #include "framework/data/formatfloat.h"
+#include "framework/data/modulelocale.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -16,7 +17,7 @@ QString trField(const char* text) {
 
 QString plainNumber(double value) {
     QString text = QString::number(value, 'g', 15);
-    const QString point = QLocale().decimalPoint();
+    const QString point = moduleLocale().decimalPoint();
     if (point != u".")
         text.replace(u'.', point);
     return text;
@@ -73,7 +74,7 @@ bool isNumericValue(const QVariant& value) {
 
 double parseNumberText(const QString& text, bool* ok) {
     const QString t = text.trimmed();
-    double v = QLocale().toDouble(t, ok);
+    double v = moduleLocale().toDouble(t, ok);
     if (!*ok)
         v = QLocale::c().toDouble(t, ok);
     return v;
@@ -192,6 +193,9 @@ QString displayTextOf(const QVariant& value, FieldKind kind, const QString& disp
         return QString();
     if ((kind == FieldKind::Float || kind == FieldKind::Integer) && !displayFormat.isEmpty())
         return FormatFloat(displayFormat, value.toDouble());
+    // Dates take a Qt date format ("dd/MM/yyyy" drops the time of day).
+    if ((kind == FieldKind::Date || kind == FieldKind::DateTime) && !displayFormat.isEmpty())
+        return valueAsDateTime(value).toString(displayFormat);
     return valueAsString(value);
 }
 

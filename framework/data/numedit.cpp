@@ -1,27 +1,97 @@
 #include "framework/data/numedit.h"
 
 #include "framework/data/focusreason.h"
+#include "framework/data/modulelocale.h"
 #include "framework/ui/guard.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QScopedValueRollback>
 #include <QTimer>
+#include <QValidator>
+
+#include <algorithm>
 
 namespace {
 
 QChar decimalSeparator() {
-    const QString point = QLocale().decimalPoint();
+    const QString point = moduleLocale().decimalPoint();
     return point.isEmpty() ? QChar(u'.') : point.at(0);
 }
+
+// Only these are digits of a value: a digit of another script would be shown
+// but not read.
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+// Whether `text` is the plain number being edited: an optional leading "-",
+// digits, at most one decimal separator with at most `decimals` digits after
+// it, and at most `maxDigits` significant digits before it. Edits (typing,
+// pasting, cutting) that would leave anything else are refused, so the text
+// always shows the number it holds.
+bool isEditableNumber(const QString& text, int decimals, int maxDigits) {
+    const QChar separator = decimalSeparator();
+    int integerDigits = 0;
+    int decimalDigits = 0;
+    bool leadingZeros = true;
+    bool separatorSeen = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'-' && i == 0)
+            continue;
+        if (c == separator && !separatorSeen && decimals > 0) {
+            separatorSeen = true;
+            continue;
+        }
+        if (!isDigit(c))
+            return false;
+        if (separatorSeen) {
+            ++decimalDigits;
+        } else if (c != u'0' || !leadingZeros) {
+            leadingZeros = false;
+            ++integerDigits;
+        }
+    }
+    return decimalDigits <= decimals && integerDigits <= maxDigits;
+}
+
+class NumberValidator : public QValidator {
+public:
+    explicit NumberValidator(TNumEdit* edit)
+        : QValidator(edit)
+        , m_edit(edit) {}
+
+    State validate(QString& input, int&) const override {
+        // The formatted text shown without the focus is set by the program.
+        if (!m_edit->hasFocus())
+            return Acceptable;
+        return isEditableNumber(input, m_edit->Decimals(), m_edit->MaxDigits()) ? Acceptable
+                                                                                : Invalid;
+    }
+
+private:
+    TNumEdit* m_edit;
+};
+
+// A box taking the focus back; the box that loses it to the retake does not
+// check its own range then, or two boxes out of range would pass the focus
+// to each other for ever.
+bool g_retakingFocus = false;
 
 } // namespace
 
 TNumEdit::TNumEdit(QWidget* parent)
     : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setValidator(new NumberValidator(this));
     showValue(0);
+}
+
+int TNumEdit::MaxDigits() const {
+    return m_maxDigits >= 0 ? m_maxDigits : std::max(1, 15 - m_decimals);
 }
 
 double TNumEdit::parseValue(const QString& text) {
@@ -29,7 +99,7 @@ double TNumEdit::parseValue(const QString& text) {
     QString number = QStringLiteral("0");
     bool separatorSeen = false;
     for (QChar c : text) {
-        if (c.isDigit()) {
+        if (isDigit(c)) {
             number += c;
         } else if (c == separator && !separatorSeen) {
             number += u'.';
@@ -53,7 +123,7 @@ QString TNumEdit::fixedText(double value) const {
 QString TNumEdit::displayText(double value) const {
     if (!m_showSeparator)
         return fixedText(value);
-    QLocale locale;
+    QLocale locale = moduleLocale();
     locale.setNumberOptions(QLocale::DefaultNumberOptions);
     QString t = locale.toString(std::abs(value), 'f', m_decimals);
     return (value < 0 && parseValue(t) != 0) ? QStringLiteral("-") + t : t;
@@ -108,19 +178,31 @@ void TNumEdit::beep() {
 
 void TNumEdit::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    if (isPassingFocusChange(event->reason()))
+    // Focus that comes back from a menu or another window finds the box as
+    // it was left; a window shown with the focus in this box is entered.
+    if (isPassingFocusChange(event->reason()) && m_editing)
         return;
+    enter();
+    m_selectAllOnRelease = event->reason() == Qt::MouseFocusReason;
+}
+
+void TNumEdit::enter() {
+    m_editing = true;
     setText(fixedText(Value()));
     if (OnEnter)
         runGuarded(this, [this] { OnEnter(this); });
     selectAll();
-    m_selectAllOnRelease = event->reason() == Qt::MouseFocusReason;
 }
 
 void TNumEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     if (isPassingFocusChange(event->reason()))
         return;
+    m_editing = false;
+    if (g_retakingFocus) {
+        setText(displayText(Value()));
+        return;
+    }
     if (inRange()) {
         setText(displayText(Value()));
         if (OnExit)
@@ -132,10 +214,15 @@ void TNumEdit::focusOutEvent(QFocusEvent* event) {
     else
         beep();
     // The focus is on its way elsewhere; take it back once it arrived.
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, this, &TNumEdit::retakeFocus);
+}
+
+void TNumEdit::retakeFocus() {
+    {
+        const QScopedValueRollback retaking(g_retakingFocus, true);
         setFocus(Qt::OtherFocusReason);
-        selectAll();
-    });
+    }
+    selectAll();
 }
 
 void TNumEdit::mouseReleaseEvent(QMouseEvent* event) {
@@ -150,7 +237,7 @@ void TNumEdit::keyPressEvent(QKeyEvent* event) {
     if (OnKeyDown)
         runGuarded(this, [this, event] { OnKeyDown(this, event); });
     if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste) ||
-        event->matches(QKeySequence::Cut)) {
+        event->matches(QKeySequence::Cut) || event->matches(QKeySequence::SelectAll)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
@@ -182,7 +269,7 @@ void TNumEdit::filterKey(QChar key) {
     if (key == u',' || key == u'.')
         key = separator;
     const bool isMinus = key == u'-';
-    if (!key.isDigit() && key != separator && !isMinus) {
+    if (!isDigit(key) && key != separator && !isMinus) {
         beep();
         return;
     }
@@ -205,7 +292,17 @@ void TNumEdit::filterKey(QChar key) {
         typeDecimalSeparator();
         return;
     }
-    if (beforeDigitOrBackspace(false))
+    if (!beforeDigitOrBackspace(false)) {
+        beep();
+        return;
+    }
+    // A digit beyond the column's size is refused.
+    QString after = text();
+    if (hasSelectedText())
+        after.replace(selectionStart(), selectedText().size(), key);
+    else
+        after.insert(cursorPosition(), key);
+    if (isEditableNumber(after, m_decimals, MaxDigits()))
         insert(QString(key));
     else
         beep();

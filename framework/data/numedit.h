@@ -25,6 +25,13 @@ public:
     Qt::Alignment Alignment() const { return alignment(); }
     void setAlignmentMode(Qt::Alignment alignment);
 
+    // Digits allowed before the decimal separator: what the column holds
+    // (numeric(10) with no decimals: 10). By default as many as a double
+    // keeps exactly, 15 less the decimals; more are refused when typed or
+    // pasted.
+    int MaxDigits() const;
+    void setMaxDigits(int digits) { m_maxDigits = digits; }
+
     bool ShowSeparator() const { return m_showSeparator; }
     void setShowSeparator(bool show);
 
@@ -42,7 +49,8 @@ public:
     std::function<void(QObject* sender)> OnExit;
     std::function<void(QObject* sender, QKeyEvent* event)> OnKeyDown;
 
-    // Text parsing as Value() does, for any text.
+    // Text parsing as Value() does, for any text. Only the digits 0 to 9
+    // count (no other script's).
     static double parseValue(const QString& text);
 
 signals:
@@ -66,10 +74,17 @@ private:
     void toggleSign();
     void typeDecimalSeparator();
     bool beforeDigitOrBackspace(bool backspace);
+    // Takes the focus back after leaving out of range.
+    void retakeFocus();
+    // The user's entering and leaving, as opposed to focus that passes by.
+    void enter();
 
     int m_decimals = 2;
     bool m_showSeparator = true;
     double m_minValue = 0;
     double m_maxValue = 0;
+    int m_maxDigits = -1;
     bool m_selectAllOnRelease = false;
+    // Between the user's entering and leaving: the text is the plain number.
+    bool m_editing = false;
 };

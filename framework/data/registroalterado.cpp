@@ -4,6 +4,19 @@
 #include "framework/data/fieldvalue.h"
 
 bool RegistroAlterado(const TDataSet* query) {
+    return RegistroAlterado(query, {});
+}
+
+std::vector<QVariant> ValoresDoRegistro(const TDataSet* query) {
+    std::vector<QVariant> values;
+    if (!query || !query->isActive() || query->isEmpty())
+        return values;
+    for (int i = 0; i < query->fieldCount(); ++i)
+        values.push_back(query->field(i)->value());
+    return values;
+}
+
+bool RegistroAlterado(const TDataSet* query, const std::vector<QVariant>& inicial) {
     if (!query || !query->isActive() || query->isEmpty())
         return false;
     const DataSetState state = query->state();
@@ -16,7 +29,10 @@ bool RegistroAlterado(const TDataSet* query) {
             if (valueAsString(f->value()) != valueAsString(f->oldValue()))
                 return true;
         } else if (state == DataSetState::Insert) {
-            if (!f->isNull())
+            const bool changed = size_t(i) < inicial.size()
+                                     ? !sameValue(f->value(), inicial[size_t(i)])
+                                     : !f->isNull();
+            if (changed)
                 return true;
         }
     }

@@ -12,14 +12,22 @@
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const QString kNulo = QStringLiteral("NULO");
 const QString kEntre = QStringLiteral("ENTRE");
 
-void showText(QComboBox* box, const QString& text) {
+// The boxes show the user's words; each item's data is the value stored.
+void showText(QComboBox* box, const QString& value) {
     const QSignalBlocker blocker(box);
-    box->setCurrentIndex(box->findText(text));
+    box->setCurrentIndex(box->findData(value));
+}
+
+void fillColumns(QComboBox* box, const QList<CriteriaGrid::Column>& columns) {
+    for (const CriteriaGrid::Column& c : columns)
+        box->addItem(c.label, c.name);
 }
 
 void showText(QLineEdit* edit, const QString& text) {
@@ -69,13 +77,13 @@ void CriteriaGrid::setDataSet(TDataSet* criteria) {
     rebuild();
 }
 
-void CriteriaGrid::setColumns(const QStringList& columns) {
+void CriteriaGrid::setColumns(const QList<Column>& columns) {
     m_columns = columns;
     for (int row = 0; row < rowCount(); ++row) {
         const RowControls& controls = m_rows[size_t(row)];
         const QSignalBlocker blocker(controls.campo);
         controls.campo->clear();
-        controls.campo->addItems(m_columns);
+        fillColumns(controls.campo, m_columns);
         showRow(controls, row);
     }
 }
@@ -107,6 +115,36 @@ void CriteriaGrid::rebuild() {
     showCurrentRow();
 }
 
+// The connectors and operators in the user's language; each item's data is
+// the word stored in the criteria.
+void CriteriaGrid::fillWordLists(const RowControls& c) {
+    const QSignalBlocker blockConnector(c.conector);
+    const QSignalBlocker blockOperator(c.operador);
+    c.conector->clear();
+    c.conector->addItem(tr("E"), QStringLiteral("E"));
+    c.conector->addItem(tr("OU"), QStringLiteral("OU"));
+    // The list is sorted as the user reads it.
+    QList<std::pair<QString, QString>> operators;
+    for (const QString& op : filterOperators())
+        operators.append({tr(op.toUtf8().constData()), op});
+    std::sort(operators.begin(), operators.end(), [](const auto& a, const auto& b) {
+        return QString::localeAwareCompare(a.first, b.first) < 0;
+    });
+    c.operador->clear();
+    for (const auto& [label, op] : operators)
+        c.operador->addItem(label, op);
+}
+
+void CriteriaGrid::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        for (int row = 0; row < rowCount(); ++row) {
+            fillWordLists(m_rows[size_t(row)]);
+            showRow(m_rows[size_t(row)], row);
+        }
+    }
+    QScrollArea::changeEvent(event);
+}
+
 CriteriaGrid::RowControls CriteriaGrid::createRow(int row) {
     RowControls c;
     c.panel = new QFrame(m_content);
@@ -118,13 +156,12 @@ CriteriaGrid::RowControls CriteriaGrid::createRow(int row) {
 
     c.conector = new QComboBox(c.panel);
     c.conector->setObjectName(QStringLiteral("DBComboBox3"));
-    c.conector->addItems({QStringLiteral("E"), QStringLiteral("OU")});
     c.campo = new QComboBox(c.panel);
     c.campo->setObjectName(QStringLiteral("DBComboBox1"));
-    c.campo->addItems(m_columns);
+    fillColumns(c.campo, m_columns);
     c.operador = new QComboBox(c.panel);
     c.operador->setObjectName(QStringLiteral("DBComboBox2"));
-    c.operador->addItems(filterOperators());
+    fillWordLists(c);
     c.valor1 = new QLineEdit(c.panel);
     c.valor1->setObjectName(QStringLiteral("DBEdit1"));
     c.valor1->setMaxLength(kCriteriaColumnWidths[3]);
@@ -142,12 +179,13 @@ CriteriaGrid::RowControls CriteriaGrid::createRow(int row) {
     layout->addWidget(c.valor2, 2);
 
     connect(c.conector, &QComboBox::activated, this, guarded(this, [this, row, box = c.conector] {
-                write(row, "CONECTOR", box->currentText());
+                write(row, "CONECTOR", box->currentData().toString());
             }));
-    connect(c.campo, &QComboBox::activated, this,
-            guarded(this, [this, row, box = c.campo] { write(row, "CAMPO", box->currentText()); }));
+    connect(c.campo, &QComboBox::activated, this, guarded(this, [this, row, box = c.campo] {
+                write(row, "CAMPO", box->currentData().toString());
+            }));
     connect(c.operador, &QComboBox::activated, this, guarded(this, [this, row, box = c.operador] {
-                write(row, "OPERADOR", box->currentText());
+                write(row, "OPERADOR", box->currentData().toString());
                 operatorChanged(row);
             }));
     connect(c.valor1, &QLineEdit::textEdited, this,
@@ -211,7 +249,7 @@ void CriteriaGrid::write(int row, const char* field, const QString& value) {
 
 void CriteriaGrid::operatorChanged(int row) {
     const RowControls& controls = m_rows[size_t(row)];
-    const QString op = controls.operador->currentText();
+    const QString op = controls.operador->currentData().toString();
     if (op == kNulo) {
         write(row, "VALOR1", QString());
         controls.valor1->clear();
@@ -224,7 +262,7 @@ void CriteriaGrid::operatorChanged(int row) {
 }
 
 void CriteriaGrid::updateValueBoxes(const RowControls& controls) {
-    const QString op = controls.operador->currentText();
+    const QString op = controls.operador->currentData().toString();
     setEditable(controls.valor1, op != kNulo);
     setEditable(controls.valor2, op == kEntre);
 }

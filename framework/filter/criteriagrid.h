@@ -20,8 +20,13 @@ public:
     explicit CriteriaGrid(QWidget* parent = nullptr);
 
     void setDataSet(TDataSet* criteria);
-    // The names offered in every row's column list.
-    void setColumns(const QStringList& columns);
+    // A column offered in every row's column list: the name stored in the
+    // criteria and the label the user reads.
+    struct Column {
+        QString name;
+        QString label;
+    };
+    void setColumns(const QList<Column>& columns);
 
     int rowCount() const { return int(m_rows.size()); }
     // The panel of one row; its controls are named DBComboBox3 (CONECTOR),
@@ -34,6 +39,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct RowControls {
@@ -46,6 +52,7 @@ private:
     };
 
     void rebuild();
+    void fillWordLists(const RowControls& controls);
     RowControls createRow(int row);
     void showRow(const RowControls& controls, int row);
     void showCurrentRow();
@@ -55,7 +62,7 @@ private:
     void updateValueBoxes(const RowControls& controls);
 
     TDataSet* m_table = nullptr;
-    QStringList m_columns;
+    QList<Column> m_columns;
     QWidget* m_content = nullptr;
     std::vector<RowControls> m_rows;
     bool m_writing = false;

@@ -35,9 +35,10 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent)
 TF_FiltroGlobal2::~TF_FiltroGlobal2() = default;
 
 void TF_FiltroGlobal2::Filtro(TDataSet& MTable) {
-    const QStringList columns = MTable.isActive() ? MTable.fieldNames() : QStringList();
-    ui->DBCtrlGrid1->setColumns(columns);
-    CampoDefault = columns.value(0);
+    m_query = &MTable;
+    const auto done = qScopeGuard([this] { m_query = nullptr; });
+    offerColumns();
+    CampoDefault = MTable.isActive() ? MTable.fieldNames().value(0) : QString();
     ParametersValues = parameterValues(MTable);
     const auto forget = qScopeGuard([this] { ParametersValues.clear(); });
 
@@ -89,7 +90,18 @@ void TF_FiltroGlobal2::DBNavigator1Delete() {
         Q_Criterio->remove();
 }
 
+// The query's columns, by the names the user knows them by.
+void TF_FiltroGlobal2::offerColumns() {
+    QList<CriteriaGrid::Column> offered;
+    if (m_query && m_query->isActive())
+        for (const QString& name : m_query->fieldNames())
+            offered.append({name, m_query->displayLabel(name)});
+    ui->DBCtrlGrid1->setColumns(offered);
+}
+
 void TF_FiltroGlobal2::retranslateUi() {
     TFilter::retranslateUi();
     ui->retranslateUi(this);
+    if (m_query)
+        offerColumns();
 }

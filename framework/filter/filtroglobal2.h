@@ -52,6 +52,9 @@ protected:
 
 private:
     void filterQuery(TDataSet& query);
+    void offerColumns();
 
     std::unique_ptr<Ui::TF_FiltroGlobal2> ui;
+    // The query being filtered while the dialog runs.
+    TDataSet* m_query = nullptr;
 };

@@ -7,6 +7,18 @@ qsizetype lastLineWith(const QStringList& lines, const QString& marker) {
     return -1;
 }
 
+bool hasWhereCondition(const QStringList& lines) {
+    const qsizetype where = lastLineWith(lines, kWhereMarker);
+    if (where < 0)
+        return false;
+    const qsizetype orderBy = lastLineWith(lines, kOrderByMarker);
+    const qsizetype end = orderBy > where ? orderBy : lines.size();
+    for (qsizetype i = where + 1; i < end; ++i)
+        if (!lines.at(i).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
 QString quotedIdentifier(const QString& name) {
     QString inner = name;
     inner.replace(QLatin1Char('"'), QLatin1String("\"\""));

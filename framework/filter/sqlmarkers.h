@@ -12,6 +12,10 @@ inline const QString kOrderByMarker = QStringLiteral("/* Clausula ORDER BY */");
 // Index of the last line that contains `marker`, or -1.
 qsizetype lastLineWith(const QStringList& lines, const QString& marker);
 
+// Whether the lines hold a condition after the WHERE marker (before the
+// ORDER BY marker, if that comes later): the framework's filter or search.
+bool hasWhereCondition(const QStringList& lines);
+
 // A column name as a quoted SQL identifier (inner double quotes doubled), so a
 // name is always read as a name and never as SQL.
 QString quotedIdentifier(const QString& name);

@@ -2,6 +2,7 @@
 
 #include "framework/ui/globalform5.h"
 
+#include <QString>
 #include <QVariant>
 
 #include <memory>
@@ -20,6 +21,12 @@ class LookupDialog;
 
 // Whether a lookup offers its word-search panel.
 enum pgStyle { pgSingle, pgWordSearch };
+
+// The translation context under which the caller's column aliases (its
+// Portuguese titles) have their texts in the user's language; titles and the
+// search-column list follow the language, also while the dialog is open. An
+// empty context shows the aliases as they are.
+using LookupCaptions = QString;
 
 // What the lookup dialogs share: the rows of Query in the read-only grid
 // DBGrid1, "&OK" and "&Cancela", the context menu (search F3, OK Enter,

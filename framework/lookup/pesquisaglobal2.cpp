@@ -21,8 +21,10 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent)
 TF_PesquisaGlobal2::~TF_PesquisaGlobal2() = default;
 
 QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int DefaultField,
-                                  int DefaultOperator, pgStyle Style, const QVariantMap& Params) {
-    return openLookup({SQL, ResultField, DefaultField, DefaultOperator, Style, {}, Params});
+                                  int DefaultOperator, pgStyle Style, const QVariantMap& Params,
+                                  const LookupCaptions& Captions) {
+    return openLookup(
+        {SQL, ResultField, DefaultField, DefaultOperator, Style, {}, Params, Captions});
 }
 
 void TF_PesquisaGlobal2::B_PesquisaClick() {

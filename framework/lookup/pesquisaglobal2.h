@@ -18,7 +18,8 @@ public:
 
     // As TF_PesquisaGlobal5::Open, without an initial ordering.
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
-                  pgStyle Style, const QVariantMap& Params = {});
+                  pgStyle Style, const QVariantMap& Params = {},
+                  const LookupCaptions& Captions = {});
 
     void B_PesquisaClick();
 

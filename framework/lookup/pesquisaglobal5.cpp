@@ -35,8 +35,9 @@ TF_PesquisaGlobal5::~TF_PesquisaGlobal5() = default;
 
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField,
                                   int DefaultOperator, pgStyle Style, const QString& OrderField,
-                                  const QVariantMap& Params) {
-    return openLookup({SQL, ResultField, DefaultField, DefaultOperator, Style, OrderField, Params});
+                                  const QVariantMap& Params, const LookupCaptions& Captions) {
+    return openLookup(
+        {SQL, ResultField, DefaultField, DefaultOperator, Style, OrderField, Params, Captions});
 }
 
 void TF_PesquisaGlobal5::B_LocalizaClick() {
@@ -63,7 +64,7 @@ void TF_PesquisaGlobal5::FormShow() {
 void TF_PesquisaGlobal5::fillColumnList(int defaultField) {
     WordSearchLookup::fillColumnList(defaultField);
     for (int i = ui->ComboBox1->count() - 1; i >= 0; --i)
-        if (isRowId(ui->ComboBox1->itemText(i)))
+        if (isRowId(ui->ComboBox1->itemData(i).toString()))
             ui->ComboBox1->removeItem(i);
 }
 

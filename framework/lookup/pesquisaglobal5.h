@@ -21,9 +21,11 @@ public:
     // (1-based) of the row the user picked, or a null value when the user
     // cancelled. `DefaultField` and `DefaultOperator` (1-based) preselect the
     // search column and operator; `OrderField` names a column to order by
-    // first, or is empty. `Params` are values for the select's own parameters.
+    // first, or is empty. `Params` are values for the select's own parameters;
+    // `Captions` the translation context of its column titles.
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
-                  pgStyle Style, const QString& OrderField, const QVariantMap& Params = {});
+                  pgStyle Style, const QString& OrderField, const QVariantMap& Params = {},
+                  const LookupCaptions& Captions = {});
 
     void B_LocalizaClick();
     void Word_SearchChange(const QString& text);

@@ -1,10 +1,12 @@
 #include "framework/lookup/wordsearchlookup.h"
 
 #include "framework/data/dataset.h"
+#include "framework/data/dbgrid.h"
 #include "framework/ui/titleordering.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -63,8 +65,14 @@ QVariant WordSearchLookup::openLookup(const OpenRequest& request) {
     for (auto p = request.params.cbegin(); p != request.params.cend(); ++p)
         Query->setParam(p.key(), p.value());
     m_parameter = wordSearchParameterName(Query->paramNames());
+    m_captions = request.captions;
     const auto closeQuery = qScopeGuard([this] { Query->close(); });
     Query->open();
+    translateColumns();
+    // A failed search leaves Query closed; the columns' kinds stay known.
+    m_columnHoldsText.clear();
+    for (const QString& name : Query->fieldNames())
+        m_columnHoldsText.insert(name, Query->fieldByName(name).kind() == FieldKind::Text);
 
     m_style = request.style;
     const bool words = m_style == pgWordSearch;
@@ -83,18 +91,18 @@ QVariant WordSearchLookup::openLookup(const OpenRequest& request) {
 void WordSearchLookup::fillColumnList(int defaultField) {
     QComboBox* box = m_controls.columns;
     box->clear();
-    box->addItems(Query->fieldNames());
+    for (const QString& name : Query->fieldNames())
+        box->addItem(Query->displayLabel(name), name);
     box->setCurrentIndex(positionIn(box, defaultField));
 }
 
 int WordSearchLookup::searchWords() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
-    const QString column = m_controls.columns->currentText();
+    const QString column = m_controls.columns->currentData().toString();
     if (column.isEmpty())
         return Query->recordCount();
-    const TField* field = Query->findField(column);
-    const bool holdsText = !field || field->kind() == FieldKind::Text;
+    const bool holdsText = m_columnHoldsText.value(column, true);
     const SearchCase mode = m_controls.upperCase->isChecked()   ? SearchCase::Upper
                             : m_controls.lowerCase->isChecked() ? SearchCase::Lower
                                                                 : SearchCase::AsTyped;
@@ -113,8 +121,25 @@ void WordSearchLookup::DBGrid1TitleClick(const QString& fieldName) {
     orderQueryByColumn(*Query, fieldName, {}, WhereMarkerRule::WhenNoWhereMarker);
 }
 
+void WordSearchLookup::translateColumns() {
+    QHash<QString, QString> labels;
+    if (!m_captions.isEmpty()) {
+        const QByteArray context = m_captions.toUtf8();
+        for (const QString& name : Query->fieldNames())
+            labels.insert(
+                name, QCoreApplication::translate(context.constData(), name.toUtf8().constData()));
+    }
+    Query->setDisplayLabels(labels);
+    if (QComboBox* box = m_controls.columns)
+        for (int i = 0; i < box->count(); ++i)
+            box->setItemText(i, Query->displayLabel(box->itemData(i).toString()));
+    if (auto* model = DBGrid1()->model())
+        emit model->headerDataChanged(Qt::Horizontal, 0, model->columnCount() - 1);
+}
+
 void WordSearchLookup::retranslateUi() {
     LookupDialog::retranslateUi();
     if (m_controls.operators)
         fillOperatorList();
+    translateColumns();
 }

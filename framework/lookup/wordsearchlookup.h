@@ -41,6 +41,7 @@ protected:
         pgStyle style = pgWordSearch;
         QString orderField;
         QVariantMap params;
+        LookupCaptions captions;
     };
 
     // `operators`: the operator list, in order.
@@ -67,9 +68,14 @@ protected:
 
 private:
     void fillOperatorList();
+    void translateColumns();
 
     QStringList m_operators;
     SearchControls m_controls;
     pgStyle m_style = pgSingle;
     QString m_parameter;
+    // Whether each column of the caller's select holds text, as read when
+    // the lookup opened.
+    QHash<QString, bool> m_columnHoldsText;
+    LookupCaptions m_captions;
 };

@@ -111,6 +111,8 @@ void TDetailScreen::retranslateUi()
 
 void TDetailScreen::readPermissions()
 {
+    // Rights that cannot be read are not granted.
+    NO_Insert = NO_Update = NO_Delete = true;
     const PermissionFlags flags = readPermissionFlags();
     NO_Insert = flags.NO_Insert;
     NO_Update = flags.NO_Update;
@@ -203,6 +205,7 @@ void TDetailScreen::FormActivate()
 void TDetailScreen::Novo()
 {
     MainTable->insert();
+    m_novoInicial = ValoresDoRegistro(MainTable);
 }
 
 void TDetailScreen::Altera()
@@ -313,7 +316,11 @@ void TDetailScreen::FormClose(bool& canClose)
         return;
     if (m_kind == Kind::Grid5 && isEditing(*MainTable))
         ExecutaOnExit();
-    if (!MainTable->updatesPending() && !RegistroAlterado(MainTable))
+    // A new record left as its defaults filled it holds nothing to save.
+    const std::vector<QVariant> inicial = MainTable->state() == DataSetState::Insert
+                                              ? m_novoInicial
+                                              : std::vector<QVariant>();
+    if (!MainTable->updatesPending() && !RegistroAlterado(MainTable, inicial))
         return;
     switch (AskYesNoCancel(IDS_1())) {
     case QMessageBox::Yes:

@@ -4,9 +4,11 @@
 #include "framework/ui/savedcontrols.h"
 
 #include <QMessageBox>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -115,5 +117,7 @@ private:
 
     const Kind m_kind;
     SavedControls m_saved;
+    // The record Novo() inserted, as its defaults left it.
+    std::vector<QVariant> m_novoInicial;
     std::unique_ptr<Ui::TDetailScreen> ui;
 };

@@ -4,12 +4,14 @@
 #include "framework/data/dbgrid.h"
 #include "framework/filter/criteriatable.h"
 #include "framework/filter/filtroglobal2.h"
+#include "framework/filter/sqlmarkers.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/permissions.h"
 #include "framework/ui/titleordering.h"
 #include "framework/ui/toolbarlook.h"
 #include "ui_entrygrid5.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <QScopeGuard>
 
@@ -58,6 +60,18 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
     ToolBarLook::styleGap(ui->Template_Separator1, 5);
     ToolBarLook::styleDivider(ui->Template_Separator2);
     ToolBarLook::styleDivider(ui->Template_Separator3);
+    m_filterState = new QLabel(ui->ToolBar1);
+    m_filterState->setObjectName("lblFiltroAtivo");
+    QFont bold = m_filterState->font();
+    bold.setBold(true);
+    m_filterState->setFont(bold);
+    QPalette red = m_filterState->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    m_filterState->setPalette(red);
+    m_filterState->hide();
+    translateFilterState();
+    ui->ToolBar1Layout->addWidget(m_filterState);
+    ui->ToolBar1Layout->addSpacing(8);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
@@ -87,7 +101,10 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent)
     onClick(B_Sair, &TF_EntryGrid5::B_SairClick);
 
     const auto buttonsFollow = [this](TDataSet&) { Ativa_Desativa_Botoes(); };
-    MainTable->AfterOpen = buttonsFollow;
+    MainTable->AfterOpen = [this](TDataSet&) {
+        Ativa_Desativa_Botoes();
+        showFilterState();
+    };
     MainTable->AfterPost = buttonsFollow;
     MainTable->AfterDelete = buttonsFollow;
 }
@@ -105,7 +122,19 @@ void TF_EntryGrid5::setClientWidget(QWidget* content)
 void TF_EntryGrid5::addToolButton(QToolButton* button)
 {
     ToolBarLook::styleButton(button, ButtonWidth, true);
-    ui->ToolBar1Layout->insertWidget(ui->ToolBar1Layout->count() - 1, button);
+    ui->ToolBar1Layout->insertWidget(ui->ToolBar1Layout->indexOf(ui->ToolBar1Stretch), button);
+}
+
+bool TF_EntryGrid5::filterActive() const
+{
+    return hasWhereCondition(MainTable->sql());
+}
+
+void TF_EntryGrid5::showFilterState()
+{
+    // Rows the filter leaves out are missing from the list: the clerk must
+    // see why.
+    m_filterState->setVisible(filterActive());
 }
 
 QString TF_EntryGrid5::IDS_0() const
@@ -117,7 +146,15 @@ void TF_EntryGrid5::FormShow()
 {
     if (!Q_Criterio_Filtro2->isActive())
         openCriteriaTable(*Q_Criterio_Filtro2);
-    const PermissionFlags flags = readPermissionFlags();
+    PermissionFlags flags;
+    try {
+        flags = readPermissionFlags();
+    } catch (...) {
+        // Rights that cannot be read are not granted.
+        NO_Insert = NO_Update = NO_Delete = true;
+        Ativa_Desativa_Botoes();
+        throw;
+    }
     NO_Insert = flags.NO_Insert;
     NO_Update = flags.NO_Update;
     NO_Delete = flags.NO_Delete;
@@ -242,4 +279,11 @@ void TF_EntryGrid5::retranslateUi()
 {
     TForm::retranslateUi();
     ui->retranslateUi(this);
+    translateFilterState();
+}
+
+void TF_EntryGrid5::translateFilterState()
+{
+    m_filterState->setText(tr("Filtro ativo"));
+    m_filterState->setToolTip(tr("A lista mostra só as linhas que atendem ao filtro"));
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QToolButton;
 class TDBGrid;
@@ -50,6 +51,10 @@ public:
     // Recomputes which commands are enabled; run after every open, post and
     // delete of MainTable, and by a derived screen after it changes it.
     void Ativa_Desativa_Botoes();
+
+    // Whether MainTable's rows are narrowed by the filter; shown in the tool
+    // bar ("Filtro ativo") after every open.
+    bool filterActive() const;
 
     virtual void B_NovoClick() {}
     virtual void B_AlteraClick() {}
@@ -109,5 +114,9 @@ protected:
     QMenu* PopupMenu1;
 
 private:
+    void showFilterState();
+    void translateFilterState();
+
     std::unique_ptr<Ui::TF_EntryGrid5> ui;
+    QLabel* m_filterState = nullptr;
 };

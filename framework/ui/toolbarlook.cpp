@@ -199,12 +199,19 @@ void styleButton(QToolButton* button, int width, bool glyphAbove)
     button->setToolButtonStyle(glyphAbove ? Qt::ToolButtonTextUnderIcon
                                           : Qt::ToolButtonTextBesideIcon);
     button->setIconSize(QSize(16, 16));
-    button->setFixedSize(width, BarHeight - 2);
+    // At least `width` wide, wider when the caption in the user's language
+    // needs it: a caption is never cut off.
+    button->setFixedHeight(BarHeight - 2);
+    button->setMinimumWidth(width);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     QFont font = button->font();
     font.setBold(true);
     button->setFont(font);
+    // Navy while the command can be used; a disabled command keeps the
+    // greyed caption of the style, so that it does not look clickable.
     QPalette palette = button->palette();
-    palette.setColor(QPalette::ButtonText, Navy);
+    palette.setColor(QPalette::Active, QPalette::ButtonText, Navy);
+    palette.setColor(QPalette::Inactive, QPalette::ButtonText, Navy);
     button->setPalette(palette);
     if (button->icon().isNull())
         button->setIcon(glyphFor(button->objectName()));

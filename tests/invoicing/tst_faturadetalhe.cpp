@@ -669,6 +669,20 @@ private slots:
         QCOMPARE(jaGerado, gerado);
     }
 
+    // Without an installed issuance the command says why nothing happens.
+    void boletoSemEmissao() {
+        FaturaTela t;
+        const auto anterior = TF_FaturaCTeDetalhe::setEmissaoBoleto({});
+        altera(t, 9002, [&](Detalhe* d) {
+            clica(d, "btnBoleto");
+            t.caixas.then(QMessageBox::No);
+            clica(d, "B_Sair");
+        });
+        TF_FaturaCTeDetalhe::setEmissaoBoleto(anterior);
+        QCOMPARE(t.caixas.texts(),
+                 QStringList{"A emissão de boletos não está disponível nesta instalação."});
+    }
+
     // A user who may not change invoices looks at one: every command but
     // closing is off, nothing is asked on closing, nothing is written.
     void somenteLeitura() {

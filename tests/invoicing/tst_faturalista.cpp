@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(t.caixas.texts(), QStringList());
     }
 
-    // Delete refusals in their order (documents, closed, converted title) and
+    // Delete refusals in their order (closed, documents, converted title) and
     // the deletes that go through. Cancelled CT-e are no documents of the
     // invoice any more.
     void exclui_data() {
@@ -227,6 +227,10 @@ private slots:
             << QStringList{"UPDATE korva_fis.cte SET situacao = 'C' WHERE id_cte IN (5012, 5013)"}
             << qint64(9002) << 0 << "A Fatura esta Fechada, por favor reabra para poder excluir."
             << false;
+        // Its documents cannot be removed while it is closed: reopening comes first.
+        QTest::newRow("closed with documents")
+            << 1 << QStringList{} << qint64(9002) << 0
+            << "A Fatura esta Fechada, por favor reabra para poder excluir." << false;
         QTest::newRow("cancelled with its title")
             << 1
             << QStringList{"SELECT pkg_cte_fatura.cancelar_fatura(9005)",
@@ -328,9 +332,10 @@ private slots:
             f->findChild<QToolButton*>("nbInsert")->click();
             QWidget* linha =
                 f->findChild<CriteriaGrid*>("DBCtrlGrid1")->rowPanel(f->Q_Criterio->recNo());
+            // By what the entry stands for (the lists show the user's words).
             const auto escolhe = [linha](const char* nome, const QString& texto) {
                 auto* box = linha->findChild<QComboBox*>(nome);
-                const int i = box->findText(texto);
+                const int i = box->findData(texto);
                 QVERIFY2(i >= 0, qPrintable(texto));
                 box->setCurrentIndex(i);
                 emit box->activated(i);

@@ -155,7 +155,8 @@ private slots:
         const QString fechada = "A Fatura esta Fechada, por favor reabra para poder excluir.";
         const QString titulo =
             "A Fatura existe titulo convertido, por favor reabra para poder excluir.";
-        QTest::newRow("documents first") << true << "F" << 10.0 << docs;
+        QTest::newRow("closed first: its documents cannot go") << true << "F" << 10.0 << fechada;
+        QTest::newRow("documents of an open invoice") << true << "A" << 10.0 << docs;
         QTest::newRow("closed before title") << false << "F" << 10.0 << fechada;
         QTest::newRow("title") << false << "A" << 10.0 << titulo;
         QTest::newRow("title zero is none") << false << "A" << 0.0 << "";

@@ -3,8 +3,11 @@
 #include "module/lifetime.h"
 #include "module/sessionhandover.h"
 
+#include "framework/data/modulelocale.h"
+
 #include "testdatabase.h"
 
+#include <QLocale>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -19,6 +22,7 @@ private slots:
     void handOverFailureReachesCaller();
     void dbSyncAdoptsSessionAndSetsLanguage();
     void dbSyncRefusesAClosedHandle();
+    void loadLeavesHostLocale();
 };
 
 void LifetimeTest::clockBoundary_data()
@@ -154,6 +158,20 @@ void LifetimeTest::dbSyncRefusesAClosedHandle()
     host = QSqlDatabase();
     QSqlDatabase::removeDatabase("closed-host");
     QSqlDatabase::removeDatabase("host-closed-later");
+}
+
+void LifetimeTest::loadLeavesHostLocale()
+{
+    // The host's own formats (here English) stay the process default; the
+    // module formats with its own locale.
+    const QLocale host(QLocale::English, QLocale::UnitedStates);
+    QLocale::setDefault(host);
+    ModuleLifetime::LibraryLoad();
+    const QLocale after;
+    ModuleLifetime::LibExit();
+    QCOMPARE(after.name(), host.name());
+    QCOMPARE(after.toString(1234.5, 'f', 2), QString("1,234.50"));
+    QCOMPARE(moduleLocale().toString(1234.5, 'f', 2), QString("1.234,50"));
 }
 
 QTEST_MAIN(LifetimeTest)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -22,6 +23,12 @@ private slots:
     void clickSelectsAll();
     void clipboardKeysPass();
     void decimalsReformat();
+    void digitsLimited_data();
+    void digitsLimited();
+    void pasteOnlyNumbers_data();
+    void pasteOnlyNumbers();
+    void focusedWhenShownTypingReplaces();
+    void twoBoxesOutOfRangeDoNotFight();
 
 private:
     void focusEdit();
@@ -70,6 +77,10 @@ void TestNumEdit::type(const QString& keys) {
             const qsizetype close = keys.indexOf(u'>', i);
             QTest::keyClick(m_edit, named.value(keys.mid(i + 1, close - i - 1)));
             i = close;
+        } else if (keys.at(i).unicode() > 127) {
+            // A key of another keyboard layout: only its text is known.
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(keys.at(i)));
+            QApplication::sendEvent(m_edit, &press);
         } else {
             QTest::keyClicks(m_edit, QString(keys.at(i)));
         }
@@ -92,6 +103,8 @@ void TestNumEdit::typing_data() {
                                                   << "123" << 123.0 << 1;
     QTest::newRow("letters beep") << 2 << 0.0 << "1a2"
                                   << "12" << 12.0 << 1;
+    QTest::newRow("other scripts' digits beep")
+        << 2 << 0.0 << QString::fromUtf8("1\u0663\uFF132") << "12" << 12.0 << 2;
     QTest::newRow("minus on 15 gives -15") << 0 << 15.0 << "<END>-"
                                            << "-15" << -15.0 << 0;
     QTest::newRow("minus twice gives 15") << 0 << 15.0 << "<END>--"
@@ -216,8 +229,11 @@ void TestNumEdit::clipboardKeysPass() {
     QApplication::clipboard()->setText("99");
     QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(m_edit->text(), QString("99"));
+    QTest::keyClick(m_edit, Qt::Key_End);
+    QVERIFY(!m_edit->hasSelectedText());
     QTest::keyClick(m_edit, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(beeped.count(), 1);
+    QCOMPARE(m_edit->selectedText(), QString("99"));
+    QCOMPARE(beeped.count(), 0);
 }
 
 void TestNumEdit::decimalsReformat() {
@@ -227,6 +243,110 @@ void TestNumEdit::decimalsReformat() {
     QCOMPARE(m_edit->text(), QString("3,140"));
     m_edit->setDecimals(0);
     QCOMPARE(m_edit->text(), QString("3"));
+}
+
+void TestNumEdit::digitsLimited_data() {
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<int>("maxDigits");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("beeps");
+
+    QTest::newRow("column of three digits") << 0 << 3 << "12345"
+                                            << "123" << 2;
+    QTest::newRow("leading zeros are no digits of the value") << 0 << 3 << "00123"
+                                                              << "00123" << 0;
+    QTest::newRow("decimals do not count") << 2 << 3 << "123,45"
+                                           << "123,45" << 0;
+    QTest::newRow("a double's 15 digits by default") << 2 << -1 << "99999999999999999"
+                                                     << "9999999999999" << 4;
+}
+
+void TestNumEdit::digitsLimited() {
+    QFETCH(int, decimals);
+    QFETCH(int, maxDigits);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(int, beeps);
+
+    m_edit->setDecimals(decimals);
+    if (maxDigits >= 0)
+        m_edit->setMaxDigits(maxDigits);
+    QSignalSpy beeped(m_edit, &TNumEdit::beeped);
+    focusEdit();
+    type(keys);
+    QCOMPARE(m_edit->text(), text);
+    QCOMPARE(beeped.count(), beeps);
+    // What leaves the box is the number it showed.
+    m_other->setFocus(Qt::TabFocusReason);
+    QCOMPARE(TNumEdit::parseValue(m_edit->text()), TNumEdit::parseValue(text));
+}
+
+void TestNumEdit::pasteOnlyNumbers_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("a plain number") << "12,5"
+                                    << "12,5";
+    QTest::newRow("a negative number") << "-7"
+                                       << "-7";
+    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("\u0661\u0662") << "0,00";
+    QTest::newRow("full-width digits") << QString::fromUtf8("\uFF11\uFF12") << "0,00";
+    QTest::newRow("more digits than a double holds") << QString(400, u'9') << "0,00";
+    QTest::newRow("text") << "doze"
+                          << "0,00";
+    QTest::newRow("too many decimals") << "1,234"
+                                       << "0,00";
+}
+
+void TestNumEdit::pasteOnlyNumbers() {
+    QFETCH(QString, clipboard);
+    QFETCH(QString, text);
+
+    focusEdit();
+    QApplication::clipboard()->setText(clipboard);
+    QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(m_edit->text(), text);
+    QCOMPARE(m_edit->Value(), TNumEdit::parseValue(text));
+}
+
+void TestNumEdit::focusedWhenShownTypingReplaces() {
+    // A window that opens with the focus in the box: the value is entered as
+    // when the user moved into it, so typing replaces it.
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* edit = new TNumEdit(&window);
+    layout->addWidget(edit);
+    edit->setDecimals(0);
+    edit->setValue(1500);
+    edit->setFocus();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(edit->hasFocus());
+    QTest::keyClicks(edit, "7");
+    QCOMPARE(edit->text(), QString("7"));
+}
+
+void TestNumEdit::twoBoxesOutOfRangeDoNotFight() {
+    auto* second = new TNumEdit(m_window);
+    m_window->layout()->addWidget(second);
+    for (TNumEdit* e : {m_edit, second}) {
+        e->setMinValue(10);
+        e->setMaxValue(20);
+        e->setValue(5);
+    }
+    QSignalSpy firstBeeps(m_edit, &TNumEdit::beeped);
+    QSignalSpy secondBeeps(second, &TNumEdit::beeped);
+    focusEdit();
+    second->setFocus(Qt::TabFocusReason);
+    QTest::qWait(100);
+    // The box left out of range takes the focus back once; the other one,
+    // which only passed the focus on, neither beeps nor keeps it.
+    QVERIFY(m_edit->hasFocus());
+    QCOMPARE(firstBeeps.count(), 1);
+    QCOMPARE(secondBeeps.count(), 0);
+    QCOMPARE(second->text(), QString("5,00"));
 }
 
 QTEST_MAIN(TestNumEdit)

@@ -32,10 +32,12 @@ template <typename T> T* control(QWidget* dialog, int row, const char* name) {
     return panel ? panel->findChild<T*>(name) : nullptr;
 }
 
-// Picks an entry of a drop-down list the way a user does.
-void choose(QComboBox* box, const QString& text) {
+// Picks an entry of a drop-down list the way a user does; `value` is what
+// the entry stands for (the stored word), whatever the language shows.
+void choose(QComboBox* box, const QString& value) {
     QVERIFY(box);
-    const int index = box->findText(text);
+    const int index = box->findData(value);
+    const QString& text = value;
     QVERIFY2(index >= 0, qPrintable(text));
     box->setCurrentIndex(index);
     emit box->activated(index);

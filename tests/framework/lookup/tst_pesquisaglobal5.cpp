@@ -3,6 +3,7 @@
 #include "framework/filter/sqlmarkers.h"
 #include "framework/lookup/pesquisaglobal2.h"
 #include "framework/lookup/pesquisaglobal5.h"
+#include "framework/ui/guard.h"
 #include "lookuptable.h"
 #include "messagescript.h"
 #include "modaldriver.h"
@@ -143,6 +144,29 @@ private slots:
         const QVariant result = openWords();
         QCOMPARE(result.toInt(), code);
         QVERIFY(!m_lookup->Query->isActive());
+    }
+
+    // A search the database refuses does not change how the column is
+    // compared in the next one.
+    void failedSearchKeepsTheColumnKind() {
+        QStringList errors;
+        const ErrorHandler before =
+            setErrorHandler([&](QObject*, const QString& m) { errors << m; });
+        driveModal([&](QWidget* w) {
+            choose(w, "ComboBox1", "Código");
+            choose(w, "ComboBox2", "=");
+            childNamed<QRadioButton>(w, "RadioIdentico")->setChecked(true);
+            search(w, "abc");
+            QCOMPARE(errors.size(), 1);
+            // Upper case compares the number column as text, never as text
+            // of a column taken for one.
+            childNamed<QRadioButton>(w, "RadioMaiuscula")->setChecked(true);
+            search(w, "29");
+        });
+        const QVariant result = openWords();
+        setErrorHandler(before);
+        QCOMPARE(result.toInt(), 29);
+        QCOMPARE(errors.size(), 1);
     }
 
     void severalMatchesStayForTheUserToPick() {

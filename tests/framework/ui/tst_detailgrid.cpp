@@ -272,6 +272,37 @@ CREATE TRIGGER tst_recusa BEFORE DELETE ON tst_item FOR EACH ROW WHEN (OLD.id = 
         QVERIFY(!list().updatesPending());
     }
 
+    // A new record filled only with its defaults holds nothing to save: Esc
+    // closes without asking; once the user typed, the question comes.
+    void newRecordClosePrompt_data()
+    {
+        QTest::addColumn<bool>("change");
+        QTest::newRow("defaults only") << false;
+        QTest::newRow("typed") << true;
+    }
+    void newRecordClosePrompt()
+    {
+        QFETCH(bool, change);
+        list().AfterInsert = [this](TDataSet& ds) {
+            ds.fieldByName("ID").setValue(9);
+            ds.fieldByName("VALOR").setValue(0);
+        };
+        MessageScript boxes;
+        boxes.then(QMessageBox::No);
+        SampleDetail<TF_DetailGrid5> screen;
+        onNextModal([&](QWidget* w) {
+            if (change)
+                typeName(w, "nove");
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        screen.NovoRegistro(list());
+        QCOMPARE(boxes.texts(),
+                 change ? QStringList{"Dados alterados. Deseja gravar o registro?"} : QStringList());
+        QVERIFY(!screen.isVisible());
+        QCOMPARE(list().state(), DataSetState::Browse);
+        QCOMPARE(count("id = 9"), 0);
+    }
+
     void viewOnlyThenNewRecord()
     {
         SampleDetail<TF_DetailGrid5> screen;

@@ -9,6 +9,7 @@
 #include "screenroutines.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -322,6 +323,8 @@ private slots:
                         "/* Clausula ORDER BY */", "ORDER BY id"});
         list.show();
         QCOMPARE(list.MainTable->recordCount(), 6);
+        auto* filterState = child<QLabel>(&list, "lblFiltroAtivo");
+        QVERIFY(!filterState->isVisible());
         const auto addCriterion = [](TDataSet& criteria, const QString& value) {
             criteria.append();
             criteria.fieldByName("CONECTOR").setValue("E");
@@ -346,6 +349,12 @@ private slots:
         QCOMPARE(list.MainTable->recordCount(), 3);
         QCOMPARE(list.Q_Criterio_Filtro2->recordCount(), 1);
         QCOMPARE(list.F_FiltroGlobal2, nullptr);
+        // The clerk sees why rows are missing, also after the list is read again.
+        QVERIFY(list.filterActive());
+        QVERIFY(filterState->isVisible());
+        QCOMPARE(filterState->text(), QString("Filtro ativo"));
+        list.MainTable->refresh();
+        QVERIFY(filterState->isVisible());
 
         // Cancelled: neither the criteria nor the list change.
         QString offered;
@@ -372,7 +381,26 @@ private slots:
         QCOMPARE(list.MainTable->recordCount(), 6);
         QCOMPARE(list.Q_Criterio_Filtro2->recordCount(), 0);
         QCOMPARE(list.MainTable->sql().last(), QString("ORDER BY id"));
+        QVERIFY(!list.filterActive());
+        QVERIFY(!filterState->isVisible());
         QVERIFY(m_errors.isEmpty());
+    }
+
+    // Rights that cannot be read are not granted: every command that needs
+    // one is disabled, and the failure reaches the user.
+    void unreadableRightsGrantNothing()
+    {
+        setRights(db(), false, false, false);
+        fill(2);
+        db().exec("ALTER FUNCTION pkg_korva.get_no_delete() RENAME TO get_no_delete_fora");
+        SampleList list;
+        list.show();
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY(list.NO_Insert && list.NO_Update && list.NO_Delete);
+        for (const char* command : {"B_Novo", "B_Exclui"})
+            QVERIFY2(!child<QToolButton>(&list, command)->isEnabled(), command);
+        for (const char* item : {"Novo1", "Exclui1"})
+            QVERIFY2(!child<QAction>(&list, item)->isEnabled(), item);
     }
 
     void failingOpenReachesTheHandler()
