@@ -13,16 +13,22 @@ constexpr qint64 kMilhao = 1000000;
 
 } // namespace
 
+// ICU's spell-out rules stay out of the header.
+struct TExtenso::Formato {
+    icu::RuleBasedNumberFormat regras;
+};
+
 TExtenso::TExtenso(QString unidade, QString unidades, QString centavo, QString centavos)
     : m_unidade(std::move(unidade))
     , m_unidades(std::move(unidades))
     , m_centavo(std::move(centavo))
     , m_centavos(std::move(centavos)) {
     UErrorCode status = U_ZERO_ERROR;
-    m_formato = std::make_unique<icu::RuleBasedNumberFormat>(
-        icu::URBNF_SPELLOUT, icu::Locale("pt", "BR"), status);
+    m_formato = std::make_unique<Formato>(
+        Formato{icu::RuleBasedNumberFormat(icu::URBNF_SPELLOUT, icu::Locale("pt", "BR"), status)});
     if (U_SUCCESS(status))
-        m_formato->setDefaultRuleSet(icu::UnicodeString(u"%spellout-cardinal-masculine"), status);
+        m_formato->regras.setDefaultRuleSet(icu::UnicodeString(u"%spellout-cardinal-masculine"),
+                                            status);
     if (U_FAILURE(status))
         throw std::runtime_error(std::string("ICU pt-BR spell-out unavailable: ") +
                                  u_errorName(status));
@@ -32,7 +38,7 @@ TExtenso::~TExtenso() = default;
 
 QString TExtenso::numero(qint64 valor) const {
     icu::UnicodeString texto;
-    m_formato->format(static_cast<int64_t>(valor), texto);
+    m_formato->regras.format(static_cast<int64_t>(valor), texto);
     return QString::fromUtf16(texto.getBuffer(), texto.length());
 }
 

@@ -5,10 +5,6 @@
 
 #include <memory>
 
-namespace icu {
-class RuleBasedNumberFormat;
-}
-
 // Amounts written out in Brazilian Portuguese words, as on a cheque or an
 // invoice: "mil e um reais e cinquenta centavos". The numbers come from ICU's
 // pt-BR spell-out rules (Brazilian forms: "dezesseis", "bilhão"); the currency
@@ -31,5 +27,6 @@ private:
     QString numero(qint64 valor) const;
 
     QString m_unidade, m_unidades, m_centavo, m_centavos;
-    std::unique_ptr<icu::RuleBasedNumberFormat> m_formato;
+    struct Formato;
+    std::unique_ptr<Formato> m_formato;
 };

@@ -62,14 +62,15 @@ class TestFaturaImpressaoDados : public QObject {
     double numero(const char* campo) const { return m_qry->fieldByName(campo).asFloat(); }
 
 private slots:
-    void init() {
+    // The cases only read, so one database serves them all.
+    void initTestCase() {
         m_session = std::make_unique<ModuleSession>();
         for (const QString& sql : kCasos)
             m_session->db().exec(sql);
         m_qry = std::make_unique<TDataSet>();
         m_qry->setSql(QString::fromUtf8(FaturaCteImpressaoSql::qryFatura));
     }
-    void cleanup() {
+    void cleanupTestCase() {
         m_qry.reset();
         m_session.reset();
     }
