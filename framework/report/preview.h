@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+#include <exception>
 #include <memory>
 
 class QAction;
@@ -27,7 +28,8 @@ class TF_Preview;
 //   preview.Execute(report);      // modal; returns when the user closes it
 //
 // The report is generated once per showing, when the page box first receives
-// the focus (at showing). The report is not owned.
+// the focus (at showing). The report is not owned. An error of the report
+// engine closes the window and leaves Execute.
 class TF_Preview : public TForm {
     Q_OBJECT
 public:
@@ -68,6 +70,7 @@ public:
 
 protected:
     void FormShow() override;
+    bool FormKeyPress(QKeyEvent* event) override;
     void retranslateUi() override;
 
 private:
@@ -78,4 +81,5 @@ private:
     std::unique_ptr<Ui::TF_Preview> ui;
     TReport* m_report = nullptr;
     std::unique_ptr<TReportDocument> m_document;
+    std::exception_ptr m_error;
 };

@@ -25,6 +25,7 @@ struct TPlacedItem {
     double penWidth = 0.2;
     QImage image;
     TSystemData systemData = TSystemData::PageNumber;
+    QString displayFormat; // system data: the date format
 };
 
 struct TReportPage {
