@@ -2,6 +2,7 @@
 
 #include "module/clockcheck.h"
 #include "module/datamodule.h"
+#include "module/desktopshell.h"
 #include "module/errors/erro.h"
 #include "module/rotinas.h"
 #include "module/sessionhandover.h"
@@ -10,6 +11,7 @@
 #include "framework/lookup/pesquisaglobal.h"
 #include "framework/lookup/pesquisaglobal2.h"
 #include "framework/lookup/pesquisaglobal5.h"
+#include "framework/report/reportservices.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messagebox.h"
 #include "invoicing/fatura_cte.h"
@@ -57,6 +59,9 @@ void LibraryLoad()
     F_PesquisaGlobal = new TF_PesquisaGlobal();
     F_Erro = new TF_Erro();
     DataModule_Library = new TDataModule_Library(qApp);
+    // The report layer reads the logo and opens exported files through the module.
+    setCompanyLogoProvider(&LogotipoEmpresa);
+    setFileOpener([](const QString& path) { return desktopShell().open(path); });
     // Brazilian conventions: dd/MM/yyyy dates, comma decimals, dot thousands.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
@@ -99,6 +104,8 @@ void LibExit()
     freeSingleton(F_PesquisaGlobal);
     freeSingleton(F_Erro);
     freeSingleton(DataModule_Library);
+    setCompanyLogoProvider({});
+    setFileOpener({});
 }
 
 Clock setLocalClock(Clock clock)

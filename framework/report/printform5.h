@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/form.h"
+#include "framework/ui/globalform5.h"
 
 #include <memory>
 
@@ -29,7 +29,7 @@ class TF_Print_Form5;
 //   };
 //
 // Its own controls go into clientArea() below the tool bar.
-class TF_Print_Form5 : public TForm {
+class TF_Print_Form5 : public TF_Global_Form5 {
     Q_OBJECT
 public:
     explicit TF_Print_Form5(QWidget* parent = nullptr);
@@ -56,6 +56,8 @@ public:
     // Opens an exported file with the desktop's associated program; tells the
     // user when there is none.
     static void abrirArquivoExportado(const QString& caminho);
+    // Asks whether an existing file may be replaced; true when it does not exist.
+    static bool podeSobrescrever(const QString& caminho);
 
     // Run a command as its button would (behind the guard).
     void clickVisualiza();

@@ -26,6 +26,9 @@ public:
     TReportElement& ShapeRodape;
 
     void setTitle(const QString& title) { QRLabel1.text = title; }
+    // Turns the page; the footer's right-hand texts, the title and the lines
+    // follow the new right edge.
+    void setOrientation(QPageLayout::Orientation orientation);
 
 private:
     bool m_logoLoaded = false;

@@ -10,5 +10,5 @@ class TDataSet;
 // follow the longest heading (+3) and value (+10). Only the first
 // `columnLimit` fields are written (0: all). The file appears only complete:
 // a failure throws EReportError and leaves any existing file as it was.
-// The data set is walked from its first row and put back where it stood.
+// The data set's current row does not move.
 void writeDataSetToXlsx(TDataSet& dataSet, const QString& path, int columnLimit = 0);

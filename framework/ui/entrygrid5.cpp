@@ -4,6 +4,7 @@
 #include "framework/data/dbgrid.h"
 #include "framework/filter/criteriatable.h"
 #include "framework/filter/filtroglobal2.h"
+#include "framework/report/listagem5.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/permissions.h"
 #include "framework/ui/titleordering.h"
@@ -192,6 +193,12 @@ void TF_EntryGrid5::B_PrintClick()
         return;
     if (const ListingPrinter printer = installedListingPrinter())
         printer(grid, IDS_0() + windowTitle());
+    else
+        previewGridListing(grid,
+                           grid == Grid       ? TListingGridKind::Plain
+                           : grid == cxGridTV ? TListingGridKind::TableView
+                                              : TListingGridKind::BandedView,
+                           IDS_0() + windowTitle());
 }
 
 void TF_EntryGrid5::B_SairClick()
