@@ -15,6 +15,7 @@
 #include "framework/ui/guard.h"
 #include "framework/ui/messagebox.h"
 #include "invoicing/fatura_cte.h"
+#include "invoicing/faturacteimpressao.h"
 
 #include <QCoreApplication>
 
@@ -62,6 +63,7 @@ void LibraryLoad()
     // The report layer reads the logo and opens exported files through the module.
     setCompanyLogoProvider(&LogotipoEmpresa);
     setFileOpener([](const QString& path) { return desktopShell().open(path); });
+    TF_Fatura_CTe::setImpressaoFatura(&TF_Fatura_Cte_Impressao::Executa);
     // Brazilian conventions: dd/MM/yyyy dates, comma decimals, dot thousands.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
 }
