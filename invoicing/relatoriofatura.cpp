@@ -328,12 +328,19 @@ void RelatorioFatura::montaRodapePagina() {
     b.addLabel("ppUsuario", {45, 1, 55, 4}, "-").font = fonte(7);
     b.addLabel("ppLbImpressoEm", {100, 1, 18, 4}, "Impresso em:").font = fonte(7);
     b.addLabel("ppImpressoEm", {118, 1, 30, 4}, {}).font = fonte(7);
+    // The page position in Portuguese whatever the user's language: number
+    // and count apart, each with its own words.
     TReportElement pagina{.kind = TElementKind::SystemData, .name = "ppPagina",
-                          .geometry = {150, 1, kLargura - 150, 4},
-                          .systemData = TSystemData::PageNofM};
+                          .geometry = {150, 1, 34, 4}, .text = "Página ",
+                          .systemData = TSystemData::PageNumber};
     pagina.font = fonte(7);
     pagina.alignment = kDireita;
     b.add(pagina);
+    TReportElement paginas{.kind = TElementKind::SystemData, .name = "ppPaginas",
+                           .geometry = {185.6, 1, kLargura - 185.6, 4}, .text = "de ",
+                           .systemData = TSystemData::PageCount};
+    paginas.font = fonte(7);
+    b.add(paginas);
 }
 
 void RelatorioFatura::prepara(const OpcoesImpressaoFatura& opcoes, const QImage& logo,

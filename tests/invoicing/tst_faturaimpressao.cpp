@@ -80,7 +80,7 @@ private slots:
               "Total Seguro (-) 39,55", "Total Quebras (-) 120,50", "Total Liquido: 14.889,95",
               "Banco: 237 - Banco Bradesco S.A.", "Agencia: 1234 - Rio Verde/GO",
               "Conta: 12345-1", "Fretes de soja da safra 2024/2025.",
-              "QUORVANE Software korva_maria Impresso em: 02/04/2025 9:05"})
+              "QUORVANE Software korva_maria Impresso em: 02/04/2025 9:05 Página 1 de 2"})
             QVERIFY2(aberta.contains(texto), qPrintable(texto + " not in:\n" + paginas[0]));
         QVERIFY(!aberta.contains("Cancelado"));
         // A CT-e line: date, series, number, purpose, shipped invoices, route,
@@ -93,7 +93,8 @@ private slots:
 
         for (const QString texto : {"Cancelado", "Número Fatura: 009003/25",
                                      "(três mil oitocentos e vinte reais)",
-                                     "Total Liquido: 3.820,00", "Emitida por engano."})
+                                     "Total Liquido: 3.820,00", "Emitida por engano.",
+                                     "Página 2 de 2"})
             QVERIFY2(cancelada.contains(texto), qPrintable(texto + " not in:\n" + paginas[1]));
         QVERIFY(!cancelada.contains("009001/25"));
     }
