@@ -132,8 +132,8 @@ BEGIN
     END IF;
     v_proximo := greatest(coalesce(v_atual, 0) + 1, coalesce(c.nosso_numero_ini, 1));
     IF v_proximo > c.nosso_numero_fim THEN
-        RAISE EXCEPTION 'A faixa de nosso número da conta corrente %-% (%) acabou no número %. Solicite ao banco % uma nova faixa.',
-            c.numero_conta, coalesce(c.digito, ''), c.nome, c.nosso_numero_fim, b.nome;
+        RAISE EXCEPTION '%', pkg_titulo_receber.mensagem_fim_faixa(b.tipo_numeracao_boleto, c.numero_conta, c.digito,
+                                                                   c.nome, v_proximo, c.nosso_numero_fim, b.nome);
     END IF;
 
     v_prefixo := coalesce(trim(c.prefixo_boleto), '');

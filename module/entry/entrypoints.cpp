@@ -1,5 +1,6 @@
 // The library's only exported symbols: what the host calls.
 
+#include "boleto/issuance/emissaoboletofatura.h"
 #include "module/lifetime.h"
 
 #include <QSqlDatabase>
@@ -10,7 +11,11 @@
 
 namespace {
 // Runs while the library is being attached, after the host created its QApplication.
-__attribute__((constructor)) void libraryLoad() { ModuleLifetime::LibraryLoad(); }
+__attribute__((constructor)) void libraryLoad() {
+    ModuleLifetime::LibraryLoad();
+    // The invoice screen's "Boleto" button issues through the slip issuance.
+    InstalaEmissaoBoletoFatura();
+}
 } // namespace
 
 KORVA_EXPORT void DBSync(std::int32_t, QSqlDatabase* host, std::int32_t)

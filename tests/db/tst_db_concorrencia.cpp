@@ -167,7 +167,7 @@ private slots:
             numbered);
         QCOMPARE(refusals.size(), titles - numbered);
         for (const QString& refusal : std::as_const(refusals))
-            QVERIFY2(refusal.contains("faixa de nosso número"), qPrintable(refusal));
+            QVERIFY2(refusal.contains("faixa de nosso-número"), qPrintable(refusal));
         const QString counter =
             conta == 24 ? "SELECT numero_boleto FROM korva_fin.conta_corrente "
                           "WHERE sequencial_conta_corrente = 24"

@@ -109,8 +109,9 @@ private slots:
             << "UPDATE korva_fin.conta_corrente SET numero_boleto = 1000 WHERE "
                "sequencial_conta_corrente = 24"
             << "756, 24, NULL, NULL, NULL"
-            << "ERROR:A faixa de nosso número da conta corrente 98765-4 (Sicoob Santos) "
-               "acabou no número 1000."
+            << "ERROR:A faixa de nosso-número da conta corrente 98765-4(Sicoob Santos) acabou!\n"
+               "Nosso-Número: \n Atual  -> 1001\n Limite -> 1000\n\n"
+               "Entre em contato com o Banco Banco Cooperativo Sicoob S.A., para obter uma nova faixa."
             << "0;0;0;1000";
         QTest::newRow("no bank") << ""
                                  << "NULL, NULL, NULL, NULL, NULL"

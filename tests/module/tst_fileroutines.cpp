@@ -9,6 +9,8 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString writePdf(const QString& path, int pages, const QString& label)
@@ -21,6 +23,13 @@ QString writePdf(const QString& path, int pages, const QString& label)
         painter.drawText(100, 100, label + QString::number(i + 1));
     }
     return path;
+}
+
+// Permission bits as the system keeps them.
+int mode(const QString& path)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
 }
 
 int pageCount(const QString& path)
@@ -42,15 +51,25 @@ public:
 class FileRoutinesTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void mergeKeepsEveryPageInOrder();
     void mergeNameStaysInTemporaryFolder();
     void mergeOfUnreadableInputFails();
+    void privateFolderIsClosedToOthers();
+    void privateFolderRefusesALink();
     void openAndPrintOnlyExistingFiles();
     void libraryAvailability();
 
 private:
     QTemporaryDir m_dir;
+    QTemporaryDir m_cache;
 };
+
+void FileRoutinesTest::initTestCase()
+{
+    // The user's cache location, where the private folder lives, is the test's own.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
+}
 
 void FileRoutinesTest::mergeKeepsEveryPageInOrder()
 {
@@ -58,8 +77,10 @@ void FileRoutinesTest::mergeKeepsEveryPageInOrder()
     const QString b = writePdf(m_dir.filePath("b.pdf"), 3, "B");
     const QString c = writePdf(m_dir.filePath("c.pdf"), 1, "C");
     const QString merged = MesclaArquivosPDF({a, b, c}, "lote_teste.pdf");
-    QCOMPARE(merged, QDir(QDir::tempPath()).filePath("lote_teste.pdf"));
+    QCOMPARE(merged, QDir(m_cache.path()).filePath("korva-fatura/lote_teste.pdf"));
     QCOMPARE(pageCount(merged), 6);
+    QCOMPARE(mode(merged), 0600);
+    QCOMPARE(mode(QFileInfo(merged).absolutePath()), 0700);
     QFile::remove(merged);
 }
 
@@ -67,7 +88,7 @@ void FileRoutinesTest::mergeNameStaysInTemporaryFolder()
 {
     const QString a = writePdf(m_dir.filePath("one.pdf"), 1, "A");
     const QString merged = MesclaArquivosPDF({a}, "../../etc/x:y.pdf");
-    QCOMPARE(QFileInfo(merged).absolutePath(), QFileInfo(QDir::tempPath()).absoluteFilePath());
+    QCOMPARE(QFileInfo(merged).absolutePath(), PastaArquivosUsuario());
     QCOMPARE(QFileInfo(merged).fileName(), QString("x-y.pdf"));
     QFile::remove(merged);
 }
@@ -80,6 +101,36 @@ void FileRoutinesTest::mergeOfUnreadableInputFails()
     notPdf.close();
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, MesclaArquivosPDF({notPdf.fileName()}, "bad.pdf"));
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, MesclaArquivosPDF({m_dir.filePath("missing.pdf")}, "bad.pdf"));
+    QVERIFY(!QFileInfo::exists(CaminhoArquivoUsuario("bad.pdf")));
+}
+
+void FileRoutinesTest::privateFolderIsClosedToOthers()
+{
+    const QString folder = PastaArquivosUsuario();
+    QFile::setPermissions(folder, QFileDevice::Permissions(0x7755));
+    const QString loose = folder + "/antigo.pdf";
+    QFile old(loose);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.close();
+    QFile::setPermissions(loose, QFileDevice::Permissions(0x6644));
+
+    // A file written again is closed too, and the folder with it.
+    QCOMPARE(GravaArquivoUsuario("antigo.pdf", "%PDF"), loose);
+    QCOMPARE(mode(loose), 0600);
+    QCOMPARE(mode(folder), 0700);
+    QFile::remove(loose);
+}
+
+void FileRoutinesTest::privateFolderRefusesALink()
+{
+    QTemporaryDir cache;
+    QTemporaryDir elsewhere;
+    QVERIFY(QFile::link(elsewhere.path(), cache.filePath("korva-fatura")));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, PastaArquivosUsuario());
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, GravaArquivoUsuario("x.pdf", "%PDF"));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache.path()));
+    QVERIFY(!QFileInfo::exists(elsewhere.filePath("x.pdf")));
 }
 
 void FileRoutinesTest::openAndPrintOnlyExistingFiles()
