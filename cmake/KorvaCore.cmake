@@ -16,7 +16,7 @@ function(korva_core_create)
   target_include_directories(korva_core PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(korva_core PUBLIC
     Qt6::Widgets Qt6::Sql Qt6::PrintSupport
-    PkgConfig::QPDF PkgConfig::XLSXWRITER ${ZINT_LIBRARY} PostgreSQL::PostgreSQL)
+    PkgConfig::QPDF PkgConfig::XLSXWRITER PkgConfig::ICU ${ZINT_LIBRARY} PostgreSQL::PostgreSQL)
   # qpdf's modern smart-pointer interface, without its transition warning.
   target_compile_definitions(korva_core PRIVATE POINTERHOLDER_TRANSITION=4)
   if(TARGET korva_banks)

@@ -2,6 +2,7 @@
 
 #include "module/clockcheck.h"
 #include "module/datamodule.h"
+#include "module/desktopshell.h"
 #include "module/errors/erro.h"
 #include "module/rotinas.h"
 #include "module/sessionhandover.h"
@@ -10,9 +11,11 @@
 #include "framework/lookup/pesquisaglobal.h"
 #include "framework/lookup/pesquisaglobal2.h"
 #include "framework/lookup/pesquisaglobal5.h"
+#include "framework/report/reportservices.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messagebox.h"
 #include "invoicing/fatura_cte.h"
+#include "invoicing/faturacteimpressao.h"
 
 #include <QCoreApplication>
 
@@ -56,6 +59,10 @@ void LibraryLoad()
     F_PesquisaGlobal = new TF_PesquisaGlobal();
     F_Erro = new TF_Erro();
     DataModule_Library = new TDataModule_Library(qApp);
+    // The report layer reads the logo and opens exported files through the module.
+    setCompanyLogoProvider(&LogotipoEmpresa);
+    setFileOpener([](const QString& path) { return desktopShell().open(path); });
+    TF_Fatura_CTe::setImpressaoFatura(&TF_Fatura_Cte_Impressao::Executa);
     // The module's dd/MM/yyyy dates and Brazilian numbers are its own
     // (moduleLocale()); the host's default locale is left as it is.
 }
@@ -98,6 +105,8 @@ void LibExit()
     freeSingleton(F_PesquisaGlobal);
     freeSingleton(F_Erro);
     freeSingleton(DataModule_Library);
+    setCompanyLogoProvider({});
+    setFileOpener({});
 }
 
 Clock setLocalClock(Clock clock)

@@ -629,4 +629,35 @@
         <translation>ID</translation>
     </message>
 </context>
+<context>
+    <name>TF_Fatura_Cte_Impressao</name>
+    <message>
+        <source>Impressão Fatura CTe</source>
+        <translation>CT-e Invoice Print</translation>
+    </message>
+    <message>
+        <source>Peso Origem</source>
+        <translation>Origin Weight</translation>
+    </message>
+    <message>
+        <source>Peso Destino</source>
+        <translation>Destination Weight</translation>
+    </message>
+    <message>
+        <source>Quebra</source>
+        <translation>Weight Loss</translation>
+    </message>
+    <message>
+        <source>Seguro</source>
+        <translation>Insurance</translation>
+    </message>
+    <message>
+        <source>Valor ICMS</source>
+        <translation>ICMS Amount</translation>
+    </message>
+    <message>
+        <source>Nenhuma das faturas selecionadas tem documentos para imprimir.</source>
+        <translation>None of the selected invoices has documents to print.</translation>
+    </message>
+</context>
 </TS>

@@ -629,4 +629,35 @@
         <translation>ID</translation>
     </message>
 </context>
+<context>
+    <name>TF_Fatura_Cte_Impressao</name>
+    <message>
+        <source>Impressão Fatura CTe</source>
+        <translation>Impresión Factura CTe</translation>
+    </message>
+    <message>
+        <source>Peso Origem</source>
+        <translation>Peso Origen</translation>
+    </message>
+    <message>
+        <source>Peso Destino</source>
+        <translation>Peso Destino</translation>
+    </message>
+    <message>
+        <source>Quebra</source>
+        <translation>Merma</translation>
+    </message>
+    <message>
+        <source>Seguro</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>Valor ICMS</source>
+        <translation>Valor ICMS</translation>
+    </message>
+    <message>
+        <source>Nenhuma das faturas selecionadas tem documentos para imprimir.</source>
+        <translation>Ninguna de las facturas seleccionadas tiene documentos para imprimir.</translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,7 @@
 #include "framework/filter/criteriatable.h"
 #include "framework/filter/filtroglobal2.h"
 #include "framework/filter/sqlmarkers.h"
+#include "framework/report/listagem5.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/permissions.h"
 #include "framework/ui/titleordering.h"
@@ -227,6 +228,12 @@ void TF_EntryGrid5::B_PrintClick()
         return;
     if (const ListingPrinter printer = installedListingPrinter())
         printer(grid, IDS_0() + windowTitle());
+    else
+        previewGridListing(grid,
+                           grid == Grid       ? TListingGridKind::Plain
+                           : grid == cxGridTV ? TListingGridKind::TableView
+                                              : TListingGridKind::BandedView,
+                           IDS_0() + windowTitle());
 }
 
 void TF_EntryGrid5::B_SairClick()

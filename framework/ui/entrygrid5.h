@@ -78,8 +78,9 @@ public:
     void Imprime1Click();
     void Sair1Click();
 
-    // Builds and previews the automatic listing of a grid; the report layer
-    // installs it. Returns the one it replaces.
+    // Replaces the automatic listing's preview (tests record the request);
+    // with none installed the listing is built and previewed. Returns the one
+    // it replaces.
     using ListingPrinter = std::function<void(TDBGrid* grid, const QString& title)>;
     static ListingPrinter setListingPrinter(ListingPrinter printer);
 

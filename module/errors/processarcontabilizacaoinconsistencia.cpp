@@ -2,10 +2,14 @@
 
 #include "framework/data/dataset.h"
 #include "framework/data/dbgrid.h"
+#include "framework/report/reportoutput.h"
+#include "framework/ui/guard.h"
+#include "module/errors/relatorioinconsistencia.h"
 #include "module/rotinas.h"
 #include "ui_processarcontabilizacaoinconsistencia.h"
 
 #include <QHeaderView>
+#include <QToolButton>
 
 namespace {
 
@@ -35,9 +39,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     setBorder(true, true, true);
     addToolDivider(ui->ToolButton1);
     addToolButton(ui->B_Imprime);
-    // The report is printed by the report layer, which is not part of the
-    // module yet.
-    ui->B_Imprime->setEnabled(false);
+    connect(ui->B_Imprime, &QToolButton::clicked, this,
+            guarded(this, [this] { B_ImprimeClick(); }));
     setClientWidget(ui->cxGrid1);
 
     Q_Inconsistencia->setObjectName("Q_Inconsistencia");
@@ -53,12 +56,26 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     setColumnCaptions();
     ui->cxGrid1->horizontalHeader()->setStretchLastSection(true);
 
+    m_relatorio = std::make_unique<TRelatorioInconsistencia>(Q_Inconsistencia);
+    m_relatorio->Relatorio.BeforePrint = [this](TReport&) { RelatorioBeforePrint(); };
+
     sEmpresaContabil = NomeEmpresa(EmpresaCorrente());
     sPeriodoContabil = DataHoraServidor().toString("dd/MM/yyyy") + " a "
                        + DataHoraServidor().toString("dd/MM/yyyy");
 }
 
 TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() = default;
+
+void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick()
+{
+    printReport(m_relatorio->Relatorio);
+}
+
+void TF_ProcessarContabilizacaoInconsistencia::RelatorioBeforePrint()
+{
+    m_relatorio->pplbEmpresa.text = sEmpresaContabil;
+    m_relatorio->pplbPeriodo.text = sPeriodoContabil;
+}
 
 void TF_ProcessarContabilizacaoInconsistencia::setColumnCaptions()
 {

@@ -3,6 +3,7 @@
 #include "framework/ui/singleform5.h"
 
 class TDataSet;
+class TRelatorioInconsistencia;
 
 namespace Ui {
 class TF_ProcessarContabilizacaoInconsistencia;
@@ -26,6 +27,13 @@ public:
     QString sEmpresaContabil;
     QString sPeriodoContabil;
 
+    // Sends the report to the printer (printer dialog, no preview).
+    void B_ImprimeClick();
+    // Puts the company and the period on the report.
+    void RelatorioBeforePrint();
+    // The report on Q_Inconsistencia.
+    TRelatorioInconsistencia& relatorio() const { return *m_relatorio; }
+
 protected:
     void retranslateUi() override;
 
@@ -33,4 +41,5 @@ private:
     void setColumnCaptions();
 
     std::unique_ptr<Ui::TF_ProcessarContabilizacaoInconsistencia> ui;
+    std::unique_ptr<TRelatorioInconsistencia> m_relatorio;
 };
