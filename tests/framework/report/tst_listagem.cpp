@@ -27,8 +27,7 @@ struct GridFixture {
     TDataSet ds;
     TDBGrid grid;
 
-    GridFixture(const std::vector<Col>& cols, int rows)
-    {
+    GridFixture(const std::vector<Col>& cols, int rows) {
         std::vector<TFieldDef> defs;
         for (const Col& c : cols)
             defs.push_back({c.field, c.kind});
@@ -57,8 +56,7 @@ struct GridFixture {
     }
 };
 
-QStringList captions(const TReportBand& band)
-{
+QStringList captions(const TReportBand& band) {
     QStringList out;
     for (int i = 0; i < band.elementCount(); ++i)
         out << band.element(i).text;
@@ -73,14 +71,12 @@ class TestListagem : public QObject {
     QTemporaryDir m_dir;
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
         QVERIFY(m_dir.isValid());
     }
 
-    void alignmentByGridKind_data()
-    {
+    void alignmentByGridKind_data() {
         QTest::addColumn<int>("kind");
         QTest::addColumn<bool>("textRight");
         QTest::newRow("plain grid") << int(TListingGridKind::Plain) << false;
@@ -88,18 +84,25 @@ private slots:
         QTest::newRow("banded view") << int(TListingGridKind::BandedView) << true;
     }
 
-    void alignmentByGridKind()
-    {
+    void alignmentByGridKind() {
         QFETCH(int, kind);
         QFETCH(bool, textRight);
-        GridFixture f({{"NOME", FieldKind::Text, 120}, {"VALOR", FieldKind::Float, 80},
-                       {"QTD", FieldKind::Integer, 50}, {"ATIVO", FieldKind::Boolean, 50}},
+        GridFixture f({{"NOME", FieldKind::Text, 120},
+                       {"VALOR", FieldKind::Float, 80},
+                       {"QTD", FieldKind::Integer, 50},
+                       {"ATIVO", FieldKind::Boolean, 50}},
                       3);
         TF_Listagem5 listing;
         switch (TListingGridKind(kind)) {
-        case TListingGridKind::Plain: listing.CriaRelatorio(&f.grid); break;
-        case TListingGridKind::TableView: listing.CriaRelatorio_2(&f.grid); break;
-        case TListingGridKind::BandedView: listing.CriaRelatorio_3(&f.grid); break;
+        case TListingGridKind::Plain:
+            listing.CriaRelatorio(&f.grid);
+            break;
+        case TListingGridKind::TableView:
+            listing.CriaRelatorio_2(&f.grid);
+            break;
+        case TListingGridKind::BandedView:
+            listing.CriaRelatorio_3(&f.grid);
+            break;
         }
         QCOMPARE(listing.DetailBand1.elementCount(), 4);
         const auto right = [&](int i) {
@@ -120,8 +123,7 @@ private slots:
         QVERIFY(listing.ColumnHeaderBand1.element(0).font.bold);
     }
 
-    void wideGridTurnsLandscapeOnceAndLeavesOutWhatDoesNotFit()
-    {
+    void wideGridTurnsLandscapeOnceAndLeavesOutWhatDoesNotFit() {
         // 7 columns of 180 px and 10 px gaps: 3 fit a portrait page (718 px), 5 a
         // landscape one (1047 px).
         std::vector<Col> cols;
@@ -152,8 +154,7 @@ private slots:
         QVERIFY(pages[0].contains("Emissão:"));
     }
 
-    void narrowGridStaysPortrait()
-    {
+    void narrowGridStaysPortrait() {
         GridFixture f({{"NOME", FieldKind::Text, 300}, {"VALOR", FieldKind::Float, 300}}, 1);
         TF_Listagem5 listing;
         listing.CriaRelatorio_2(&f.grid);
@@ -161,9 +162,9 @@ private slots:
         QCOMPARE(listing.DetailBand1.elementCount(), 2);
     }
 
-    void bandedViewSkipsHiddenColumns()
-    {
-        GridFixture f({{"A", FieldKind::Text, 80}, {"B", FieldKind::Text, 80, false},
+    void bandedViewSkipsHiddenColumns() {
+        GridFixture f({{"A", FieldKind::Text, 80},
+                       {"B", FieldKind::Text, 80, false},
                        {"C", FieldKind::Float, 80}},
                       1);
         TF_Listagem5 banded;
@@ -175,8 +176,7 @@ private slots:
                  QStringList({"Titulo A", "Titulo B", "Titulo C"}));
     }
 
-    void gridWithoutDataSetPrintsHeaderAndFooter()
-    {
+    void gridWithoutDataSetPrintsHeaderAndFooter() {
         TDBGrid grid;
         TF_Listagem5 listing;
         listing.CriaRelatorio(&grid);
@@ -190,8 +190,7 @@ private slots:
         QVERIFY(pages[0].contains("Página:"));
     }
 
-    void logoReadOnceAndMissingLogoIsNoError()
-    {
+    void logoReadOnceAndMissingLogoIsNoError() {
         int reads = 0;
         QImage logo(40, 20, QImage::Format_RGB32);
         logo.fill(Qt::red);

@@ -41,8 +41,7 @@ protected:
 };
 
 // Fields of every kind the export tells apart.
-void fillSample(TDataSet& ds, int rows)
-{
+void fillSample(TDataSet& ds, int rows) {
     ds.openLocal({{"NOME", FieldKind::Text},
                   {"QUANTIDADE", FieldKind::Integer},
                   {"VALOR", FieldKind::Float},
@@ -60,8 +59,7 @@ void fillSample(TDataSet& ds, int rows)
 }
 
 // The sheets, column widths and typed cells of an .xlsx, read by openpyxl.
-QJsonObject readXlsx(const QString& path)
-{
+QJsonObject readXlsx(const QString& path) {
     const char* script = R"(
 import json, sys, openpyxl
 wb = openpyxl.load_workbook(sys.argv[1])
@@ -81,14 +79,12 @@ print(json.dumps(out))
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
 }
 
-QByteArray contents(const QString& path)
-{
+QByteArray contents(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void simpleReport(TReport& r, TDataSet* ds)
-{
+void simpleReport(TReport& r, TDataSet* ds) {
     r.dataSet = ds;
     r.pageHeader.height = 10;
     r.pageHeader.addLabel("T", {0, 0, 100, 8}, "RELATORIO EXPORTADO");
@@ -104,14 +100,12 @@ class TestPrintForm5 : public QObject {
     QTemporaryDir m_dir;
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
         QVERIFY(m_dir.isValid());
     }
 
-    void buttonsAndHints()
-    {
+    void buttonsAndHints() {
         SamplePrint form;
         QCOMPARE(form.windowTitle(), QString("Relatorio"));
         const auto button = [&](const char* name) { return form.findChild<QToolButton*>(name); };
@@ -122,8 +116,7 @@ private slots:
         QVERIFY(!button("B_Exportar")->isVisible() && !button("B_Envia")->isVisible());
     }
 
-    void secondClickWhileRunningDoesNothing()
-    {
+    void secondClickWhileRunningDoesNothing() {
         SamplePrint form;
         form.show();
         int runs = 0;
@@ -143,11 +136,10 @@ private slots:
         QCOMPARE(senders, (QList<QObject*>{form.B_Visualiza, form.B_Imprime}));
     }
 
-    void failingHandlerClearsTheFlagAndReachesTheErrorHandler()
-    {
+    void failingHandlerClearsTheFlagAndReachesTheErrorHandler() {
         QStringList errors;
-        const auto previous = setErrorHandler(
-            [&](QObject*, const QString& message) { errors << message; });
+        const auto previous =
+            setErrorHandler([&](QObject*, const QString& message) { errors << message; });
         SamplePrint form;
         form.show();
         form.onVisualiza = [](QObject*) { throw std::runtime_error("falha no relatório"); };
@@ -161,8 +153,7 @@ private slots:
         setErrorHandler(previous);
     }
 
-    void previewShowsTheReportAndReleasesTheWindow()
-    {
+    void previewShowsTheReportAndReleasesTheWindow() {
         TDataSet ds;
         fillSample(ds, 3);
         TReport report;
@@ -185,8 +176,7 @@ private slots:
         QVERIFY(!form.BotaoClicado);
     }
 
-    void spreadsheetTypesWidthsAndColumnLimit()
-    {
+    void spreadsheetTypesWidthsAndColumnLimit() {
         TDataSet ds;
         fillSample(ds, 2);
         ds.setRecNo(1);
@@ -229,8 +219,7 @@ private slots:
         QCOMPARE(int(widths[4].toDouble()), 19 + 10); // "01/03/2025 14:30:00" over "EMITIDO_EM"
     }
 
-    void openingTheSpreadsheetAndItsFailure()
-    {
+    void openingTheSpreadsheetAndItsFailure() {
         TDataSet ds;
         fillSample(ds, 1);
         SamplePrint form;
@@ -260,15 +249,13 @@ private slots:
         setFileOpener(previous);
     }
 
-    void overwriteAnsweredNoLeavesTheFile_data()
-    {
+    void overwriteAnsweredNoLeavesTheFile_data() {
         QTest::addColumn<bool>("pdf");
         QTest::newRow("spreadsheet") << false;
         QTest::newRow("pdf") << true;
     }
 
-    void overwriteAnsweredNoLeavesTheFile()
-    {
+    void overwriteAnsweredNoLeavesTheFile() {
         QFETCH(bool, pdf);
         TDataSet ds;
         fillSample(ds, 2);
@@ -303,8 +290,7 @@ private slots:
         QVERIFY(contents(path).startsWith(pdf ? "%PDF" : "PK"));
     }
 
-    void unwritableFolder()
-    {
+    void unwritableFolder() {
         TDataSet ds;
         fillSample(ds, 1);
         TReport report;
@@ -321,17 +307,18 @@ private slots:
         QVERIFY(!QDir(folder).exists());
     }
 
-    void exportDialog_data()
-    {
+    void exportDialog_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no extension") << "saida" << "saida.pdf";
-        QTest::newRow("pdf extension") << "outro.pdf" << "outro.pdf";
-        QTest::newRow("upper case") << "MAIUSCULO.PDF" << "MAIUSCULO.PDF";
+        QTest::newRow("no extension") << "saida"
+                                      << "saida.pdf";
+        QTest::newRow("pdf extension") << "outro.pdf"
+                                       << "outro.pdf";
+        QTest::newRow("upper case") << "MAIUSCULO.PDF"
+                                    << "MAIUSCULO.PDF";
     }
 
-    void exportDialog()
-    {
+    void exportDialog() {
         QFETCH(QString, typed);
         QFETCH(QString, written);
         TDataSet ds;
