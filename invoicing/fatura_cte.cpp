@@ -206,8 +206,13 @@ void TF_Fatura_CTe::FormShow() {
     ui->cxgFaturaCTe->setGridStyle(TGridStyle::windowsStandard());
     ckbPeriodoClick();
     ui->cbAbertas->setChecked(true);
-    if (!F_FaturaCTeDetalhe)
-        F_FaturaCTeDetalhe = new TF_FaturaCTeDetalhe(this);
+    if (!m_detalhe) {
+        m_detalhe = new TF_FaturaCTeDetalhe(
+            *MainTable,
+            [this](const QString& situacao, double id) { atualizaSituacaoFatura(situacao, id); },
+            this);
+        F_FaturaCTeDetalhe = m_detalhe;
+    }
 }
 
 double TF_Fatura_CTe::empresaSelecionada() const {
@@ -320,7 +325,7 @@ void TF_Fatura_CTe::B_NovoClick() {
         return;
     }
     checaTomadorAtivo(tomador->idEntidade);
-    F_FaturaCTeDetalhe->NovoRegistro(*MainTable);
+    m_detalhe->NovoRegistro(*MainTable);
 }
 
 void TF_Fatura_CTe::MainTableAfterInsert() {
@@ -367,7 +372,7 @@ void TF_Fatura_CTe::B_AlteraClick() {
     if (MainTable->isEmpty())
         return;
     const double id = MainTable->fieldByName(QStringLiteral("ID_CTE_FATURA")).asFloat();
-    F_FaturaCTeDetalhe->AlteraRegistro(*MainTable);
+    m_detalhe->AlteraRegistro(*MainTable);
     relerLista();
     MainTable->locate(QStringLiteral("ID_CTE_FATURA"), id);
 }
@@ -377,14 +382,13 @@ void TF_Fatura_CTe::B_ExcluiClick() {
     if (MainTable->isEmpty())
         return;
     const auto aviso = FaturaListaChecks::checaExclusao(
-        F_FaturaCTeDetalhe->temDocumentos(),
-        MainTable->fieldByName(QStringLiteral("SITUACAO")).asString(),
+        m_detalhe->temDocumentos(), MainTable->fieldByName(QStringLiteral("SITUACAO")).asString(),
         MainTable->fieldByName(QStringLiteral("SEQUENCIAL_TITULO_CONVERTIDO")).asFloat());
     if (aviso) {
         Mostra(*aviso);
         return;
     }
-    F_FaturaCTeDetalhe->ExcluiRegistro(*MainTable, true);
+    m_detalhe->ExcluiRegistro(*MainTable, true);
 }
 
 void TF_Fatura_CTe::cxgFaturaCTeDBTableView1DblClick() {

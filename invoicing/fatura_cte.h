@@ -7,6 +7,7 @@
 
 class QKeyEvent;
 class TDBGrid;
+class TF_FaturaCTeDetalhe;
 struct TGridCell;
 struct TGridCellStyle;
 
@@ -74,6 +75,8 @@ private:
 
     std::unique_ptr<Ui::TF_Fatura_CTe> ui;
     TDataSet* const Q_Empresa;
+    // Created at the first showing, owned by this window.
+    TF_FaturaCTeDetalhe* m_detalhe = nullptr;
     bool m_marcaAlterada = false;
     bool m_marcando = false;
     bool m_cancelando = false;

@@ -1,7 +1,6 @@
 #include "invoicing/faturactedetalhe.h"
 
 #include "invoicing/cancelamentotitulo.h"
-#include "invoicing/fatura_cte.h"
 #include "invoicing/faturactedetalhe_sql.h"
 #include "invoicing/faturactedetalhecte.h"
 #include "invoicing/faturadetalhechecks.h"
@@ -80,10 +79,13 @@ constexpr Coluna kColunas[] = {
 
 } // namespace
 
-TF_FaturaCTeDetalhe::TF_FaturaCTeDetalhe(QWidget* parent)
+TF_FaturaCTeDetalhe::TF_FaturaCTeDetalhe(TDataSet& faturas, AtualizaSituacao atualizaSituacao,
+                                         QWidget* parent)
     : TF_DetailGrid5(parent)
     , qryCte(new TDataSet(this))
     , Q_TituloConvertido(new TDataSet(this))
+    , m_faturas(faturas)
+    , m_atualizaSituacao(std::move(atualizaSituacao))
     , ui(std::make_unique<Ui::TF_FaturaCTeDetalhe>())
     , B_Reabrir(new QToolButton(this))
     , btnBoleto(new QToolButton(this)) {
@@ -210,7 +212,7 @@ void TF_FaturaCTeDetalhe::retranslateUi() {
 }
 
 TDataSet& TF_FaturaCTeDetalhe::fatura() const {
-    return MainTable ? *MainTable : *F_Fatura_CTe->MainTable;
+    return MainTable ? *MainTable : m_faturas;
 }
 
 QVariant TF_FaturaCTeDetalhe::campo(const char* nome) const {
@@ -577,7 +579,7 @@ void TF_FaturaCTeDetalhe::B_ReabrirClick() {
             desfazTransacao();
             throw;
         }
-        F_Fatura_CTe->atualizaSituacaoFatura(alvo, id);
+        m_atualizaSituacao(alvo, id);
         aplicaControles(!fechar, !fechar);
     }
     confirmaTransacao();
@@ -600,8 +602,7 @@ void TF_FaturaCTeDetalhe::VerificarCancelamentoTitulo(double idCteFatura) {
             return;
         FaturaOperacoes::CancelarFatura(idCteFatura);
         FaturaCancelada = true;
-        F_Fatura_CTe->atualizaSituacaoFatura(QString(QLatin1Char(SituacaoFatura::Cancelada)),
-                                             idCteFatura);
+        m_atualizaSituacao(QString(QLatin1Char(SituacaoFatura::Cancelada)), idCteFatura);
         return;
     }
 }

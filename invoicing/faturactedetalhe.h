@@ -23,7 +23,13 @@ class TF_FaturaCTeDetalhe;
 class TF_FaturaCTeDetalhe : public TF_DetailGrid5 {
     Q_OBJECT
 public:
-    explicit TF_FaturaCTeDetalhe(QWidget* parent = nullptr);
+    // The list writes a new status of an invoice (and into its row).
+    using AtualizaSituacao = std::function<void(const QString& situacao, double idFatura)>;
+
+    // `faturas`: the list's main query, whose current row is the invoice
+    // worked on; its company column gives the accounts offered.
+    TF_FaturaCTeDetalhe(TDataSet& faturas, AtualizaSituacao atualizaSituacao,
+                        QWidget* parent = nullptr);
     ~TF_FaturaCTeDetalhe() override;
 
     // The boleto of a converted title, shown again when one was stored
@@ -98,6 +104,8 @@ private:
     void aplicaControles(bool paineis, bool legendaFechar);
     void reabreDocumentos();
 
+    TDataSet& m_faturas;
+    const AtualizaSituacao m_atualizaSituacao;
     std::unique_ptr<Ui::TF_FaturaCTeDetalhe> ui;
     QToolButton* B_Reabrir;
     QToolButton* btnBoleto;

@@ -5,6 +5,8 @@
 #include "module/gridlocalizer.h"
 #include "module/sessionhandover.h"
 
+#include "framework/data/defaultconnection.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -51,6 +53,8 @@ TDataModule_Library::TDataModule_Library(QObject* parent)
     : QObject(parent)
 {
     setObjectName("DataModule_Library");
+    // Every data set and screen of the framework works on this connection.
+    m_previousConnection = DefaultConnection::install([this] { return Database1(); });
     DataModuleCreate();
 }
 
@@ -58,6 +62,7 @@ TDataModule_Library::~TDataModule_Library()
 {
     removeTranslators();
     release();
+    DefaultConnection::install(std::move(m_previousConnection));
 }
 
 void TDataModule_Library::DataModuleCreate()

@@ -4,6 +4,8 @@
 #include <QSqlDatabase>
 #include <QStringList>
 
+#include <functional>
+
 #include <memory>
 #include <vector>
 
@@ -55,6 +57,8 @@ private:
     QStringList m_params;
     int m_language = Portuguese;
     std::vector<std::unique_ptr<QTranslator>> m_translators;
+    // The default connection before this data module installed its own.
+    std::function<QSqlDatabase()> m_previousConnection;
 };
 
 extern TDataModule_Library* DataModule_Library;

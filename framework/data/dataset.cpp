@@ -2,9 +2,9 @@
 
 #include "framework/data/boundstatement.h"
 #include "framework/data/datasetmodel.h"
+#include "framework/data/defaultconnection.h"
 #include "framework/data/fieldvalue.h"
 #include "framework/data/sqlparams.h"
-#include "module/datamodule.h"
 
 #include <QScopedValueRollback>
 #include <QSqlField>
@@ -159,9 +159,7 @@ void TDataSet::setDatabase(const QSqlDatabase& database) {
 QSqlDatabase TDataSet::database() const {
     if (m_databaseSet)
         return m_database;
-    if (!DataModule_Library)
-        throw EDataSetError(tr("Nenhuma conexão com o banco de dados."));
-    return DataModule_Library->Database1();
+    return DefaultConnection::get();
 }
 
 void TDataSet::setSql(const QStringList& lines) {

@@ -102,7 +102,7 @@ public:
     ~TDataSet() override;
 
     // The connection used by open, execSql and applyUpdates; by default the
-    // module's one connection (DataModule_Library->Database1()).
+    // default connection (DefaultConnection::get()).
     void setDatabase(const QSqlDatabase& database);
     QSqlDatabase database() const;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "module/databaseerror.h"
+#include "framework/data/databaseerror.h"
 
 #include <QString>
 

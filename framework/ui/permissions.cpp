@@ -1,14 +1,14 @@
 #include "framework/ui/permissions.h"
 
-#include "module/databaseerror.h"
-#include "module/datamodule.h"
+#include "framework/data/databaseerror.h"
+#include "framework/data/defaultconnection.h"
 
 #include <QSqlQuery>
 #include <QVariant>
 
 PermissionFlags readPermissionFlags()
 {
-    QSqlQuery q(DataModule_Library->Database1());
+    QSqlQuery q(DefaultConnection::get());
     q.prepare("SELECT COALESCE(pkg_korva.get_no_insert(), 0) AS no_insert,"
               " COALESCE(pkg_korva.get_no_update(), 0) AS no_update,"
               " COALESCE(pkg_korva.get_no_delete(), 0) AS no_delete");

@@ -1,4 +1,4 @@
-#include "module/databaseerror.h"
+#include "framework/data/databaseerror.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
