@@ -10,6 +10,7 @@
 #include "pdftext.h"
 
 #include <QLocale>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -47,6 +48,7 @@ private slots:
         TF_ProcessarContabilizacaoInconsistencia window;
         window.Q_Inconsistencia->open();
         QCOMPARE(window.Q_Inconsistencia->recordCount(), 2);
+        QVERIFY(window.Q_Inconsistencia->locate("CHAVE", 901));
         QCOMPARE(window.Q_Inconsistencia->fieldByName("DESCRICAO").asString().size(), 250);
         window.show();
 
