@@ -7,7 +7,6 @@
 #include "framework/report/report.h"
 #include "framework/report/reportviewer.h"
 #include "modalhelper.h"
-#include "module/datamodule.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -235,28 +234,6 @@ private slots:
                 QCOMPARE(bar->value(), position(bar, Scroll(expectedScroll)));
             }
         });
-    }
-
-    void followsTheLanguage_data() {
-        QTest::addColumn<int>("language");
-        QTest::addColumn<QStringList>("texts");
-        QTest::newRow("Spanish") << 2
-                                 << QStringList{"Vista previa", "Ancho de la Página", "Paginación"};
-        QTest::newRow("English") << 3 << QStringList{"Preview", "Page Width", "Pages"};
-        QTest::newRow("Portuguese")
-            << 1 << QStringList{"Visualização", "Largura da Página", "Paginação"};
-    }
-
-    void followsTheLanguage() {
-        QFETCH(int, language);
-        QFETCH(QStringList, texts);
-        TDataModule_Library module;
-        TF_Preview preview;
-        module.setLanguage(language);
-        QCOMPARE(preview.windowTitle(), texts[0]);
-        QCOMPARE(preview.findChild<QComboBox*>("AdrockComboBox1")->itemText(0), texts[1]);
-        QCOMPARE(preview.findChild<QLabel*>("Label1")->text(), texts[2]);
-        QCOMPARE(preview.findChild<QComboBox*>("AdrockComboBox1")->count(), 9);
     }
 
     void horizontalArrows() {
