@@ -8,8 +8,7 @@
 
 TF_Consult_Form5::TF_Consult_Form5(QWidget* parent)
     : TF_Single_Form5(parent)
-    , ui(std::make_unique<Ui::TF_Consult_Form5>())
-{
+    , ui(std::make_unique<Ui::TF_Consult_Form5>()) {
     ui->setupUi(this);
     B_Localiza = ui->B_Localiza;
     b_detalhe = ui->b_detalhe;
@@ -29,19 +28,16 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget* parent)
 
 TF_Consult_Form5::~TF_Consult_Form5() = default;
 
-void TF_Consult_Form5::B_LocalizaClick()
-{
+void TF_Consult_Form5::B_LocalizaClick() {
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
 }
 
-void TF_Consult_Form5::CliqueTitulo(TDBGrid* grid, int column)
-{
+void TF_Consult_Form5::CliqueTitulo(TDBGrid* grid, int column) {
     orderGridByColumn(grid, column, QString(), WhereMarkerRule::WhenNoOrderByMarker);
 }
 
-void TF_Consult_Form5::retranslateUi()
-{
+void TF_Consult_Form5::retranslateUi() {
     TF_Single_Form5::retranslateUi();
     ui->retranslateUi(this);
 }

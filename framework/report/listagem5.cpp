@@ -13,21 +13,18 @@ constexpr double MillimetresPerPixel = 25.4 / 96;
 constexpr double ColumnGap = 10 * MillimetresPerPixel;
 constexpr int DefaultColumnWidth = 64;
 
-bool rightAligned(FieldKind kind, TListingGridKind grid)
-{
+bool rightAligned(FieldKind kind, TListingGridKind grid) {
     if (kind == FieldKind::Integer || kind == FieldKind::Float)
         return true;
     // The grid views print their text and date-time columns right-aligned too.
-    return grid != TListingGridKind::Plain
-           && (kind == FieldKind::Text || kind == FieldKind::DateTime);
+    return grid != TListingGridKind::Plain &&
+           (kind == FieldKind::Text || kind == FieldKind::DateTime);
 }
 
-int screenWidth(const TDBGrid& grid, int column)
-{
+int screenWidth(const TDBGrid& grid, int column) {
     if (!grid.isColumnHidden(column) && grid.horizontalHeader()->sectionSize(column) > 0)
         return grid.horizontalHeader()->sectionSize(column);
-    const int configured =
-        column < grid.gridColumnCount() ? grid.gridColumn(column).width : -1;
+    const int configured = column < grid.gridColumnCount() ? grid.gridColumn(column).width : -1;
     return configured > 0 ? configured : DefaultColumnWidth;
 }
 
@@ -35,8 +32,7 @@ int screenWidth(const TDBGrid& grid, int column)
 
 TF_Listagem5::TF_Listagem5()
     : ColumnHeaderBand1(QuickRep.columnHeader)
-    , DetailBand1(QuickRep.detail)
-{
+    , DetailBand1(QuickRep.detail) {
     ColumnHeaderBand1.name = "ColumnHeaderBand1";
     ColumnHeaderBand1.height = 20 * MillimetresPerPixel;
     ColumnHeaderBand1.background = QColor(0xc0, 0xc0, 0xc0);
@@ -49,23 +45,19 @@ TF_Listagem5::TF_Listagem5()
         e->font.pointSize = 10;
 }
 
-void TF_Listagem5::CriaRelatorio(TDBGrid* grid)
-{
+void TF_Listagem5::CriaRelatorio(TDBGrid* grid) {
     build(grid, TListingGridKind::Plain);
 }
 
-void TF_Listagem5::CriaRelatorio_2(TDBGrid* grid)
-{
+void TF_Listagem5::CriaRelatorio_2(TDBGrid* grid) {
     build(grid, TListingGridKind::TableView);
 }
 
-void TF_Listagem5::CriaRelatorio_3(TDBGrid* grid)
-{
+void TF_Listagem5::CriaRelatorio_3(TDBGrid* grid) {
     build(grid, TListingGridKind::BandedView);
 }
 
-void TF_Listagem5::build(TDBGrid* grid, TListingGridKind kind)
-{
+void TF_Listagem5::build(TDBGrid* grid, TListingGridKind kind) {
     TDataSet* dataSet = grid ? grid->dataSet() : nullptr;
     QuickRep.dataSet = dataSet;
     if (!dataSet)
@@ -73,8 +65,8 @@ void TF_Listagem5::build(TDBGrid* grid, TListingGridKind kind)
     const int columns = grid->model() ? grid->model()->columnCount() : 0;
     for (int c = 0; c < columns; ++c) {
         const bool configured = c < grid->gridColumnCount();
-        if (kind == TListingGridKind::BandedView
-            && (grid->isColumnHidden(c) || (configured && !grid->gridColumn(c).visible)))
+        if (kind == TListingGridKind::BandedView &&
+            (grid->isColumnHidden(c) || (configured && !grid->gridColumn(c).visible)))
             continue;
         const QString fieldName = grid->fieldNameAt(c);
         QString caption = configured ? grid->gridColumn(c).caption : QString();
@@ -89,19 +81,16 @@ void TF_Listagem5::build(TDBGrid* grid, TListingGridKind kind)
 }
 
 void TF_Listagem5::addColumn(const QString& caption, const QString& fieldName, int widthPixels,
-                             Qt::Alignment alignment)
-{
-    const double left = ColumnHeaderBand1.elementCount() == 0
-                            ? 0
-                            : ColumnHeaderBand1.contentRight() + ColumnGap;
+                             Qt::Alignment alignment) {
+    const double left =
+        ColumnHeaderBand1.elementCount() == 0 ? 0 : ColumnHeaderBand1.contentRight() + ColumnGap;
     const double width = widthPixels * MillimetresPerPixel;
     TReportElement& label = ColumnHeaderBand1.addLabel(
         "QRLabel_" + fieldName, QRectF(left, 0, width, ColumnHeaderBand1.height), caption);
     label.font.bold = true;
     label.alignment = alignment;
-    TReportElement& text = DetailBand1.addDBText("QRDBText_" + fieldName,
-                                                 QRectF(left, 0, width, DetailBand1.height),
-                                                 fieldName);
+    TReportElement& text = DetailBand1.addDBText(
+        "QRDBText_" + fieldName, QRectF(left, 0, width, DetailBand1.height), fieldName);
     text.alignment = alignment;
     const double right = left + width;
     if (right > QuickRep.printableWidth() && QuickRep.orientation == QPageLayout::Portrait)
@@ -112,8 +101,7 @@ void TF_Listagem5::addColumn(const QString& caption, const QString& fieldName, i
     }
 }
 
-void previewGridListing(TDBGrid* grid, TListingGridKind kind, const QString& title)
-{
+void previewGridListing(TDBGrid* grid, TListingGridKind kind, const QString& title) {
     TF_Listagem5 listing;
     switch (kind) {
     case TListingGridKind::Plain:

@@ -37,8 +37,7 @@ constexpr int PageKeySteps = 10;
 
 TF_Preview::TF_Preview(QWidget* parent)
     : TForm(parent)
-    , ui(std::make_unique<Ui::TF_Preview>())
-{
+    , ui(std::make_unique<Ui::TF_Preview>()) {
     ui->setupUi(this);
     setBorder(true, true, true);
     setKeyPreview(true);
@@ -47,8 +46,8 @@ TF_Preview::TF_Preview(QWidget* parent)
     ToolBarLook::styleButton(ui->B_Imprime, 65, true);
     ui->B_Sair->setFixedSize(65, 50);
     ui->B_Imprime->setFixedSize(65, 50);
-    for (QToolButton* arrow : {ui->SpeedButton3, ui->SpeedButton4, ui->SpeedButton5,
-                               ui->SpeedButton6}) {
+    for (QToolButton* arrow :
+         {ui->SpeedButton3, ui->SpeedButton4, ui->SpeedButton5, ui->SpeedButton6}) {
         arrow->setFixedSize(25, 25);
         arrow->setAutoRaise(true);
     }
@@ -101,13 +100,11 @@ TF_Preview::TF_Preview(QWidget* parent)
 
 TF_Preview::~TF_Preview() = default;
 
-TReportViewer* TF_Preview::viewer() const
-{
+TReportViewer* TF_Preview::viewer() const {
     return ui->ppViewer1;
 }
 
-void TF_Preview::Execute(TReport& report)
-{
+void TF_Preview::Execute(TReport& report) {
     m_report = &report;
     m_document.reset();
     m_error = nullptr;
@@ -120,8 +117,7 @@ void TF_Preview::Execute(TReport& report)
         std::rethrow_exception(std::exchange(m_error, nullptr));
 }
 
-void TF_Preview::fillZoomList()
-{
+void TF_Preview::fillZoomList() {
     const QSignalBlocker quiet(ui->AdrockComboBox1);
     const int current = ui->AdrockComboBox1->currentIndex();
     ui->AdrockComboBox1->clear();
@@ -131,8 +127,7 @@ void TF_Preview::fillZoomList()
     ui->AdrockComboBox1->setCurrentIndex(std::max(0, current));
 }
 
-void TF_Preview::FormShow()
-{
+void TF_Preview::FormShow() {
     Executed = false;
     {
         // The viewer starts at page width; the entry is only shown.
@@ -146,8 +141,7 @@ void TF_Preview::FormShow()
     NumEdit1Enter();
 }
 
-void TF_Preview::NumEdit1Enter()
-{
+void TF_Preview::NumEdit1Enter() {
     if (Executed || !m_report)
         return;
     Executed = true;
@@ -157,28 +151,24 @@ void TF_Preview::NumEdit1Enter()
     } catch (...) {
         // The window closes and Execute hands the error to its caller.
         m_error = std::current_exception();
-        QMetaObject::invokeMethod(this, [this] { QDialog::done(QDialog::Rejected); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { QDialog::done(QDialog::Rejected); }, Qt::QueuedConnection);
     }
 }
 
-void TF_Preview::NumEdit1Exit()
-{
+void TF_Preview::NumEdit1Exit() {
     ui->ppViewer1->gotoPage(int(std::trunc(ui->NumEdit1->Value())));
 }
 
-void TF_Preview::ppViewer1PageChange()
-{
+void TF_Preview::ppViewer1PageChange() {
     ui->NumEdit1->setValue(ui->ppViewer1->absolutePageNo());
 }
 
-void TF_Preview::ppViewer1StatusChange()
-{
+void TF_Preview::ppViewer1StatusChange() {
     ui->L_Status->setText(ui->ppViewer1->statusText());
 }
 
-void TF_Preview::AdrockComboBox1Change()
-{
+void TF_Preview::AdrockComboBox1Change() {
     const int entry = ui->AdrockComboBox1->currentIndex();
     if (entry >= 0 && entry < int(std::size(Zooms))) {
         const Zoom& zoom = Zooms[entry];
@@ -190,46 +180,38 @@ void TF_Preview::AdrockComboBox1Change()
     ui->NumEdit1->setFocus(Qt::OtherFocusReason);
 }
 
-void TF_Preview::SpeedButton3Click()
-{
+void TF_Preview::SpeedButton3Click() {
     ui->ppViewer1->firstPage();
 }
 
-void TF_Preview::SpeedButton4Click()
-{
+void TF_Preview::SpeedButton4Click() {
     ui->ppViewer1->priorPage();
 }
 
-void TF_Preview::SpeedButton5Click()
-{
+void TF_Preview::SpeedButton5Click() {
     ui->ppViewer1->nextPage();
 }
 
-void TF_Preview::SpeedButton6Click()
-{
+void TF_Preview::SpeedButton6Click() {
     ui->ppViewer1->lastPage();
 }
 
-void TF_Preview::B_ImprimeClick()
-{
+void TF_Preview::B_ImprimeClick() {
     if (m_report)
         printReport(*m_report, m_document.get());
 }
 
-void TF_Preview::B_SairClick()
-{
+void TF_Preview::B_SairClick() {
     close();
 }
 
-bool TF_Preview::FormKeyPress(QKeyEvent* event)
-{
+bool TF_Preview::FormKeyPress(QKeyEvent* event) {
     if (focusWidget() != ui->NumEdit1)
         return false;
     return NumEdit1KeyDown(event);
 }
 
-bool TF_Preview::NumEdit1KeyDown(QKeyEvent* event)
-{
+bool TF_Preview::NumEdit1KeyDown(QKeyEvent* event) {
     TReportViewer* viewer = ui->ppViewer1;
     QScrollBar* vertical = viewer->verticalScrollBar();
     QScrollBar* horizontal = viewer->horizontalScrollBar();
@@ -284,8 +266,7 @@ bool TF_Preview::NumEdit1KeyDown(QKeyEvent* event)
     }
 }
 
-void TF_Preview::retranslateUi()
-{
+void TF_Preview::retranslateUi() {
     TForm::retranslateUi();
     ui->retranslateUi(this);
     fillZoomList();

@@ -1,7 +1,7 @@
 #include "framework/report/printform5.h"
 
-#include "framework/report/relatorioexportar.h"
 #include "framework/report/preview.h"
+#include "framework/report/relatorioexportar.h"
 #include "framework/report/reportoutput.h"
 #include "framework/report/reportservices.h"
 #include "framework/report/xlsxexport.h"
@@ -29,8 +29,7 @@ public:
 
 TF_Print_Form5::TF_Print_Form5(QWidget* parent)
     : TF_Global_Form5(parent)
-    , ui(std::make_unique<Ui::TF_Print_Form5>())
-{
+    , ui(std::make_unique<Ui::TF_Print_Form5>()) {
     ui->setupUi(this);
     B_Visualiza = ui->B_Visualiza;
     B_Imprime = ui->B_Imprime;
@@ -55,24 +54,19 @@ TF_Print_Form5::TF_Print_Form5(QWidget* parent)
 
 TF_Print_Form5::~TF_Print_Form5() = default;
 
-QWidget* TF_Print_Form5::clientArea() const
-{
+QWidget* TF_Print_Form5::clientArea() const {
     return ui->ClientArea;
 }
 
-void TF_Print_Form5::clickVisualiza()
-{
+void TF_Print_Form5::clickVisualiza() {
     runGuardedCommand(B_Visualiza, &TF_Print_Form5::B_VisualizaClick);
 }
 
-void TF_Print_Form5::clickImprime()
-{
+void TF_Print_Form5::clickImprime() {
     runGuardedCommand(B_Imprime, &TF_Print_Form5::B_ImprimeClick);
 }
 
-void TF_Print_Form5::runGuardedCommand(QObject* sender,
-                                       void (TF_Print_Form5::*handler)(QObject*))
-{
+void TF_Print_Form5::runGuardedCommand(QObject* sender, void (TF_Print_Form5::*handler)(QObject*)) {
     // Pending edits are posted before the command reads them.
     if (QWidget* focused = focusWidget())
         focused->clearFocus();
@@ -86,32 +80,27 @@ void TF_Print_Form5::runGuardedCommand(QObject* sender,
     (this->*handler)(sender);
 }
 
-void TF_Print_Form5::B_SairClick()
-{
+void TF_Print_Form5::B_SairClick() {
     close();
 }
 
-void TF_Print_Form5::Preview(QObject* sender, TReport& report)
-{
+void TF_Print_Form5::Preview(QObject* sender, TReport& report) {
     Q_UNUSED(sender);
     TF_Preview preview(this);
     preview.Execute(report);
 }
 
-bool TF_Print_Form5::podeSobrescrever(const QString& caminho)
-{
+bool TF_Print_Form5::podeSobrescrever(const QString& caminho) {
     if (!QFileInfo::exists(caminho))
         return true;
     return MessageBox(MessageKind::Warning,
-                      tr("O Arquivo informado já existe. ") + "\n"
-                          + tr("Deseja sobrescrever o arquivo existente?"),
-                      QMessageBox::Yes | QMessageBox::No)
-           == QMessageBox::Yes;
+                      tr("O Arquivo informado já existe. ") + "\n" +
+                          tr("Deseja sobrescrever o arquivo existente?"),
+                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void TF_Print_Form5::exportar_excel(TDataSet* Q_Registro, const QString& caminho,
-                                    int NumeroTotalColunas)
-{
+                                    int NumeroTotalColunas) {
     if (!podeSobrescrever(caminho))
         return;
     {
@@ -121,36 +110,33 @@ void TF_Print_Form5::exportar_excel(TDataSet* Q_Registro, const QString& caminho
     ShowInformation(tr("Relatório exportado com sucesso"));
 }
 
-void TF_Print_Form5::exportar_excel2(TDataSet* Q_Registro, const QString& caminho)
-{
+void TF_Print_Form5::exportar_excel2(TDataSet* Q_Registro, const QString& caminho) {
     try {
         const WaitCursor wait;
         writeDataSetToXlsx(*Q_Registro, caminho);
     } catch (const std::exception& error) {
         ShowInformation(tr("Erro ao Gerar Arquivo! Por favor verifique se esta instalado o "
-                           "programa: Office ou OpenOffice.")
-                        + "\n" + QString::fromUtf8(error.what()));
+                           "programa: Office ou OpenOffice.") +
+                        "\n" + QString::fromUtf8(error.what()));
         return;
     }
     if (MessageBox(MessageKind::Question,
                    tr("Exportação concluída! ") + "\n" + tr("Deseja visualizar a planilha?"),
-                   QMessageBox::Yes | QMessageBox::No, tr(".:: Processo Concluído ::."))
-        == QMessageBox::Yes)
+                   QMessageBox::Yes | QMessageBox::No,
+                   tr(".:: Processo Concluído ::.")) == QMessageBox::Yes)
         abrirArquivoExportado(caminho);
 }
 
-void TF_Print_Form5::abrirArquivoExportado(const QString& caminho)
-{
+void TF_Print_Form5::abrirArquivoExportado(const QString& caminho) {
     if (openWithAssociatedProgram(caminho))
         return;
     MessageBox(MessageKind::Warning,
-               tr("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.") + "\n"
-                   + tr("Verifique se algum destes softwares estão instalado!"),
+               tr("Não foi possível iniciar o Microsoft Excel ou o OpenOffice.") + "\n" +
+                   tr("Verifique se algum destes softwares estão instalado!"),
                QMessageBox::Ok, tr(".:: Advertência ::."));
 }
 
-void TF_Print_Form5::exportar_pdf(TReport& ppRelatorio, const QString& caminho)
-{
+void TF_Print_Form5::exportar_pdf(TReport& ppRelatorio, const QString& caminho) {
     if (!podeSobrescrever(caminho))
         return;
     {
@@ -161,8 +147,7 @@ void TF_Print_Form5::exportar_pdf(TReport& ppRelatorio, const QString& caminho)
 }
 
 void TF_Print_Form5::exportar_relatorio(TDataSet* Q_Registro, TReport* ppRelatorio,
-                                        int NumeroTotalColunas)
-{
+                                        int NumeroTotalColunas) {
     TF_RelatorioExportar dialog(this);
     dialog.Q_Registro = Q_Registro;
     dialog.ppRelatorio = ppRelatorio;
@@ -170,13 +155,11 @@ void TF_Print_Form5::exportar_relatorio(TDataSet* Q_Registro, TReport* ppRelator
     dialog.exec();
 }
 
-bool TF_Print_Form5::FormKeyPress(QKeyEvent* event)
-{
+bool TF_Print_Form5::FormKeyPress(QKeyEvent* event) {
     return applyEnterRule(event, true);
 }
 
-void TF_Print_Form5::retranslateUi()
-{
+void TF_Print_Form5::retranslateUi() {
     TF_Global_Form5::retranslateUi();
     ui->retranslateUi(this);
 }

@@ -6,13 +6,11 @@
 
 namespace {
 
-QString tr(const char* text)
-{
+QString tr(const char* text) {
     return QCoreApplication::translate("TF_Relatorio_Default5", text);
 }
 
-TReportElement& line(TReportBand& band, const QString& name, double top, double width)
-{
+TReportElement& line(TReportBand& band, const QString& name, double top, double width) {
     TReportElement e;
     e.kind = TElementKind::Line;
     e.name = name;
@@ -22,8 +20,7 @@ TReportElement& line(TReportBand& band, const QString& name, double top, double 
 }
 
 TReportElement& systemData(TReportBand& band, const QString& name, const QRectF& geometry,
-                           TSystemData data)
-{
+                           TSystemData data) {
     TReportElement e;
     e.kind = TElementKind::SystemData;
     e.name = name;
@@ -32,8 +29,7 @@ TReportElement& systemData(TReportBand& band, const QString& name, const QRectF&
     return band.add(std::move(e));
 }
 
-TReportElement& image(TReportBand& band, const QString& name, const QRectF& geometry)
-{
+TReportElement& image(TReportBand& band, const QString& name, const QRectF& geometry) {
     TReportElement e;
     e.kind = TElementKind::Image;
     e.name = name;
@@ -45,8 +41,7 @@ TReportElement& image(TReportBand& band, const QString& name, const QRectF& geom
 
 TF_Relatorio_Default5::TF_Relatorio_Default5()
     : QRImage1(image(QuickRep.pageHeader, "QRImage1", {0, 0, 45, 16}))
-    , QRLabel1(QuickRep.pageHeader.addLabel("QRLabel1", {50, 4, 140, 8},
-                                            tr("Título do Relatório")))
+    , QRLabel1(QuickRep.pageHeader.addLabel("QRLabel1", {50, 4, 140, 8}, tr("Título do Relatório")))
     , QRShape2(line(QuickRep.pageHeader, "QRShape2", 17.5, 190))
     , QRLabel4(QuickRep.pageFooter.addLabel("QRLabel4", {0, 1, 90, 5},
                                             tr(" KORVA - Sistemas Corporativos")))
@@ -54,10 +49,9 @@ TF_Relatorio_Default5::TF_Relatorio_Default5()
     , QRSysData1(systemData(QuickRep.pageFooter, "QRSysData1", {115, 1, 42, 5},
                             TSystemData::PrintDateTime))
     , QRLabel6(QuickRep.pageFooter.addLabel("QRLabel6", {160, 1, 16, 5}, tr("Página:")))
-    , QRSysData2(systemData(QuickRep.pageFooter, "QRSysData2", {176, 1, 14, 5},
-                            TSystemData::PageNumber))
-    , ShapeRodape(line(QuickRep.pageFooter, "ShapeRodape", 0.5, 190))
-{
+    , QRSysData2(
+          systemData(QuickRep.pageFooter, "QRSysData2", {176, 1, 14, 5}, TSystemData::PageNumber))
+    , ShapeRodape(line(QuickRep.pageFooter, "ShapeRodape", 0.5, 190)) {
     QuickRep.name = "QuickRep";
     QuickRep.paper = TPaper::A4;
     QuickRep.orientation = QPageLayout::Portrait;
@@ -84,8 +78,7 @@ TF_Relatorio_Default5::TF_Relatorio_Default5()
     };
 }
 
-void TF_Relatorio_Default5::setOrientation(QPageLayout::Orientation orientation)
-{
+void TF_Relatorio_Default5::setOrientation(QPageLayout::Orientation orientation) {
     const double before = QuickRep.printableWidth();
     QuickRep.orientation = orientation;
     const double shift = QuickRep.printableWidth() - before;

@@ -14,28 +14,26 @@ enum Formato { Excel, Pdf };
 
 TF_RelatorioExportar::TF_RelatorioExportar(QWidget* parent)
     : TF_Consult_Form5(parent)
-    , ui(std::make_unique<Ui::TF_RelatorioExportar>())
-{
+    , ui(std::make_unique<Ui::TF_RelatorioExportar>()) {
     ui->setupUi(this);
     setClientWidget(ui->Panel1);
     b_detalhe->hide();
     b_imprime->hide();
     retranslateUi();
-    connect(ui->b_arquivo, &QToolButton::clicked, this, guarded(this, [this] { b_arquivoClick(); }));
+    connect(ui->b_arquivo, &QToolButton::clicked, this,
+            guarded(this, [this] { b_arquivoClick(); }));
     // The exports run through a print form that lives as long as this dialog.
     m_exporter = std::make_unique<TF_Print_Form5>(this);
 }
 
 TF_RelatorioExportar::~TF_RelatorioExportar() = default;
 
-void TF_RelatorioExportar::FormShow()
-{
+void TF_RelatorioExportar::FormShow() {
     TF_Consult_Form5::FormShow();
     ui->cxComboFormaExportar->setCurrentIndex(Excel);
 }
 
-void TF_RelatorioExportar::b_arquivoClick()
-{
+void TF_RelatorioExportar::b_arquivoClick() {
     QFileDialog dialog(this);
     dialog.setObjectName("SaveDialog1");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -44,8 +42,7 @@ void TF_RelatorioExportar::b_arquivoClick()
         ui->caminho->setText(dialog.selectedFiles().constFirst());
 }
 
-void TF_RelatorioExportar::B_LocalizaClick()
-{
+void TF_RelatorioExportar::B_LocalizaClick() {
     TF_Consult_Form5::B_LocalizaClick();
     const QString path = ui->caminho->text();
     if (path.isEmpty()) {
@@ -65,8 +62,7 @@ void TF_RelatorioExportar::B_LocalizaClick()
     }
 }
 
-void TF_RelatorioExportar::retranslateUi()
-{
+void TF_RelatorioExportar::retranslateUi() {
     TF_Consult_Form5::retranslateUi();
     ui->retranslateUi(this);
     // The find command saves here.

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
-TReportElement& TReportBand::add(TReportElement element)
-{
+TReportElement& TReportBand::add(TReportElement element) {
     m_elements.push_back(std::make_unique<TReportElement>(std::move(element)));
     return *m_elements.back();
 }
 
 TReportElement& TReportBand::addLabel(const QString& name, const QRectF& geometry,
-                                      const QString& text)
-{
+                                      const QString& text) {
     TReportElement element;
     element.kind = TElementKind::Label;
     element.name = name;
@@ -20,8 +18,7 @@ TReportElement& TReportBand::addLabel(const QString& name, const QRectF& geometr
 }
 
 TReportElement& TReportBand::addDBText(const QString& name, const QRectF& geometry,
-                                       const QString& fieldName)
-{
+                                       const QString& fieldName) {
     TReportElement element;
     element.kind = TElementKind::DBText;
     element.name = name;
@@ -30,21 +27,18 @@ TReportElement& TReportBand::addDBText(const QString& name, const QRectF& geomet
     return add(std::move(element));
 }
 
-void TReportBand::remove(const TReportElement& element)
-{
+void TReportBand::remove(const TReportElement& element) {
     std::erase_if(m_elements, [&](const auto& e) { return e.get() == &element; });
 }
 
-TReportElement* TReportBand::findElement(const QString& name) const
-{
+TReportElement* TReportBand::findElement(const QString& name) const {
     for (const auto& e : m_elements)
         if (e->name == name)
             return e.get();
     return nullptr;
 }
 
-double TReportBand::contentRight() const
-{
+double TReportBand::contentRight() const {
     double right = 0;
     for (const auto& e : m_elements)
         right = std::max(right, e->geometry.right());
@@ -53,14 +47,12 @@ double TReportBand::contentRight() const
 
 TReport::TReport() = default;
 
-TReportGroup& TReport::addGroup(const QString& name, const QString& keyField)
-{
+TReportGroup& TReport::addGroup(const QString& name, const QString& keyField) {
     m_groups.push_back(std::make_unique<TReportGroup>(name, keyField));
     return *m_groups.back();
 }
 
-std::vector<TReportBand*> TReport::bands() const
-{
+std::vector<TReportBand*> TReport::bands() const {
     auto* self = const_cast<TReport*>(this);
     std::vector<TReportBand*> all{&self->title, &self->pageHeader, &self->columnHeader};
     for (const auto& g : m_groups)
@@ -73,32 +65,27 @@ std::vector<TReportBand*> TReport::bands() const
     return all;
 }
 
-TReportElement* TReport::findElement(const QString& name) const
-{
+TReportElement* TReport::findElement(const QString& name) const {
     for (TReportBand* band : bands())
         if (TReportElement* e = band->findElement(name))
             return e;
     return nullptr;
 }
 
-QPageSize TReport::pageSize() const
-{
+QPageSize TReport::pageSize() const {
     return QPageSize(paper == TPaper::Letter ? QPageSize::Letter : QPageSize::A4);
 }
 
-QPageLayout TReport::pageLayout() const
-{
+QPageLayout TReport::pageLayout() const {
     return QPageLayout(pageSize(), orientation, margins, QPageLayout::Millimeter);
 }
 
-double TReport::printableWidth() const
-{
-    return pageLayout().fullRect(QPageLayout::Millimeter).width() - margins.left()
-           - margins.right();
+double TReport::printableWidth() const {
+    return pageLayout().fullRect(QPageLayout::Millimeter).width() - margins.left() -
+           margins.right();
 }
 
-double TReport::printableHeight() const
-{
-    return pageLayout().fullRect(QPageLayout::Millimeter).height() - margins.top()
-           - margins.bottom();
+double TReport::printableHeight() const {
+    return pageLayout().fullRect(QPageLayout::Millimeter).height() - margins.top() -
+           margins.bottom();
 }

@@ -68,14 +68,14 @@ public:
 };
 
 enum class TBandKind {
-    Title,       // once, at the top of the first page under the page header
-    PageHeader,  // top of every page
+    Title,        // once, at the top of the first page under the page header
+    PageHeader,   // top of every page
     ColumnHeader, // under the page header (and title) on every page
-    GroupHeader, // when a group's key changes (and at the first row)
-    Detail,      // once per row
-    GroupFooter, // after the last row of a group
-    Summary,     // once, after the last row
-    PageFooter,  // bottom of every page
+    GroupHeader,  // when a group's key changes (and at the first row)
+    Detail,       // once per row
+    GroupFooter,  // after the last row of a group
+    Summary,      // once, after the last row
+    PageFooter,   // bottom of every page
 };
 
 class TReportBand {

@@ -12,20 +12,17 @@ namespace {
 
 constexpr double U = ReportText::UnitsPerMillimetre;
 
-QRectF units(const QRectF& mm)
-{
+QRectF units(const QRectF& mm) {
     return QRectF(mm.x() * U, mm.y() * U, mm.width() * U, mm.height() * U);
 }
 
-QPen penOf(const TPlacedItem& item)
-{
+QPen penOf(const TPlacedItem& item) {
     QPen pen(item.color);
     pen.setWidthF(item.penWidth * U);
     return pen;
 }
 
-void drawText(QPainter& painter, const TPlacedItem& item, const QString& text)
-{
+void drawText(QPainter& painter, const TPlacedItem& item, const QString& text) {
     const QRectF rect = units(item.rect);
     painter.setFont(ReportText::fontOf(item.font));
     if (item.richText) {
@@ -48,8 +45,7 @@ void drawText(QPainter& painter, const TPlacedItem& item, const QString& text)
     painter.drawText(rect, ReportText::flagsOf(item.alignment, item.wordWrap), text);
 }
 
-void drawImage(QPainter& painter, const TPlacedItem& item)
-{
+void drawImage(QPainter& painter, const TPlacedItem& item) {
     if (item.image.isNull())
         return;
     const QRectF box = units(item.rect);
@@ -69,12 +65,12 @@ void drawImage(QPainter& painter, const TPlacedItem& item)
 
 } // namespace
 
-QString TReportDocument::systemText(const TPlacedItem& item, int index) const
-{
+QString TReportDocument::systemText(const TPlacedItem& item, int index) const {
     QString value;
     switch (item.systemData) {
     case TSystemData::PrintDate:
-        value = printedAt.toString(item.displayFormat.isEmpty() ? "dd/MM/yyyy" : item.displayFormat);
+        value =
+            printedAt.toString(item.displayFormat.isEmpty() ? "dd/MM/yyyy" : item.displayFormat);
         break;
     case TSystemData::PrintDateTime:
         value = printedAt.toString(item.displayFormat.isEmpty() ? "dd/MM/yyyy hh:mm:ss"
@@ -95,8 +91,7 @@ QString TReportDocument::systemText(const TPlacedItem& item, int index) const
     return item.text + value;
 }
 
-void TReportDocument::paintPage(QPainter& painter, int index) const
-{
+void TReportDocument::paintPage(QPainter& painter, int index) const {
     painter.save();
     const QMarginsF margins = pageLayout.margins(QPageLayout::Millimeter);
     painter.translate(margins.left(), margins.top());
@@ -141,8 +136,7 @@ void TReportDocument::paintPage(QPainter& painter, int index) const
     painter.restore();
 }
 
-void TReportDocument::paintPageOn(QPainter& painter, QPaintDevice& device, int index) const
-{
+void TReportDocument::paintPageOn(QPainter& painter, QPaintDevice& device, int index) const {
     painter.save();
     painter.scale(device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4);
     paintPage(painter, index);

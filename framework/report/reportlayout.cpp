@@ -14,17 +14,15 @@
 
 namespace {
 
-bool isDateKind(FieldKind kind)
-{
+bool isDateKind(FieldKind kind) {
     return kind == FieldKind::Date || kind == FieldKind::DateTime || kind == FieldKind::Time;
 }
 
-QString formatValue(const TField& field, const QVariant& value, const QString& format)
-{
+QString formatValue(const TField& field, const QVariant& value, const QString& format) {
     if (format.isEmpty() || isNullValue(value))
         return field.displayText(value);
-    if (field.kind() == FieldKind::Integer || field.kind() == FieldKind::Float
-        || isNumericValue(value))
+    if (field.kind() == FieldKind::Integer || field.kind() == FieldKind::Float ||
+        isNumericValue(value))
         return FormatFloat(format, valueAsFloat(value));
     if (isDateKind(field.kind()))
         return valueAsDateTime(value).toString(format);
@@ -38,16 +36,14 @@ public:
         : m_report(report)
         , m_document(document)
         , m_dataSet(report.dataSet && report.dataSet->isActive() ? report.dataSet : nullptr)
-        , m_pageHeight(report.printableHeight())
-    {
+        , m_pageHeight(report.printableHeight()) {
         for (TReportBand* band : report.bands())
             for (int i = 0; i < band->elementCount(); ++i)
                 if (band->element(i).kind == TElementKind::Sum)
                     m_sums[&band->element(i)] = 0;
     }
 
-    void run()
-    {
+    void run() {
         const bool hasRows = m_dataSet && !m_dataSet->isEmpty();
         if (m_report.BeforePrint)
             m_report.BeforePrint(m_report);
@@ -59,8 +55,7 @@ public:
     }
 
 private:
-    void walkRows()
-    {
+    void walkRows() {
         const int rows = m_dataSet->recordCount();
         const int groups = m_report.groupCount();
         std::vector<QVariant> keys(groups);
@@ -95,27 +90,23 @@ private:
         }
     }
 
-    int keyIndex(int group)
-    {
+    int keyIndex(int group) {
         return m_dataSet->fieldByName(m_report.group(group).keyField).index();
     }
     QVariant keyValue(int group) { return m_dataSet->valueAt(m_dataSet->recNo(), keyIndex(group)); }
 
-    void resetSums(const QString& groupName)
-    {
+    void resetSums(const QString& groupName) {
         for (auto& [element, sum] : m_sums)
             if (element->resetGroup == groupName)
                 sum = 0;
     }
 
-    void accumulateSums()
-    {
+    void accumulateSums() {
         for (auto& [element, sum] : m_sums)
             sum += valueAsFloat(field(*element)->value());
     }
 
-    TField* field(const TReportElement& element)
-    {
+    TField* field(const TReportElement& element) {
         auto found = m_fields.find(&element);
         if (found != m_fields.end())
             return found->second;
@@ -126,8 +117,7 @@ private:
         return f;
     }
 
-    QString elementText(const TReportElement& element)
-    {
+    QString elementText(const TReportElement& element) {
         switch (element.kind) {
         case TElementKind::Label:
         case TElementKind::SystemData:
@@ -159,8 +149,7 @@ private:
         double height = 0;
     };
 
-    Laid layoutBand(TReportBand& band)
-    {
+    Laid layoutBand(TReportBand& band) {
         Laid laid;
         if (band.BeforePrint)
             band.BeforePrint(band);
@@ -201,10 +190,9 @@ private:
             item.kind = e.kind;
             item.rect = e.geometry.translated(0, shift);
             if (e.kind == TElementKind::Memo && e.stretch)
-                item.rect.setHeight(std::max(e.geometry.height(),
-                                             ReportText::wrappedHeight(texts[i], e.font,
-                                                                       e.geometry.width(),
-                                                                       e.richText)));
+                item.rect.setHeight(std::max(
+                    e.geometry.height(),
+                    ReportText::wrappedHeight(texts[i], e.font, e.geometry.width(), e.richText)));
             item.text = texts[i];
             item.font = e.font;
             item.alignment = e.alignment;
@@ -224,8 +212,7 @@ private:
         return laid;
     }
 
-    void put(Laid& laid, double top)
-    {
+    void put(Laid& laid, double top) {
         auto& items = m_document.pages.back().items;
         for (TPlacedItem& item : laid.items) {
             item.rect.translate(0, top);
@@ -233,22 +220,21 @@ private:
         }
     }
 
-    void placeBand(TReportBand& band)
-    {
+    void placeBand(TReportBand& band) {
         Laid laid = layoutBand(band);
         if (laid.items.empty() && laid.height <= 0)
             return;
-        if (m_y + laid.height > m_bodyBottom + 0.001 && m_y > m_bodyTop + 0.001) {
+        if (m_y + laid.height > m_bodyBottom + 0.001 && m_pageHasBody) {
             newPage();
             // Laid out again: page-dependent texts and events see the new page.
             laid = layoutBand(band);
         }
         put(laid, m_y);
         m_y += laid.height;
+        m_pageHasBody = true;
     }
 
-    void startPage()
-    {
+    void startPage() {
         m_document.pages.emplace_back();
         m_y = 0;
         Laid footer = layoutBand(m_report.pageFooter);
@@ -257,21 +243,21 @@ private:
         Laid header = layoutBand(m_report.pageHeader);
         put(header, m_y);
         m_y += header.height;
+        m_pageHasBody = false;
         if (m_document.pages.size() == 1) {
             Laid title = layoutBand(m_report.title);
             put(title, m_y);
             m_y += title.height;
+            m_pageHasBody = title.height > 0;
         }
         Laid columns = layoutBand(m_report.columnHeader);
         put(columns, m_y);
         m_y += columns.height;
-        m_bodyTop = m_y;
     }
 
     void finishPage() { put(m_footer, m_bodyBottom); }
 
-    void newPage()
-    {
+    void newPage() {
         finishPage();
         startPage();
     }
@@ -281,7 +267,9 @@ private:
     TDataSet* m_dataSet;
     double m_pageHeight;
     double m_y = 0;
-    double m_bodyTop = 0;
+    // A band that does not fit goes to the next page unless the page holds
+    // nothing but its headers (a band taller than a page prints cut instead).
+    bool m_pageHasBody = false;
     double m_bodyBottom = 0;
     Laid m_footer;
     std::unordered_map<const TReportElement*, double> m_sums;
@@ -290,8 +278,7 @@ private:
 
 } // namespace
 
-TReportDocument generateReport(TReport& report)
-{
+TReportDocument generateReport(TReport& report) {
     TReportDocument document;
     document.pageLayout = report.pageLayout();
     document.printedAt = QDateTime::currentDateTime();

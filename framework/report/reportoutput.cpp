@@ -17,21 +17,18 @@
 
 namespace {
 
-QString tr(const char* text)
-{
+QString tr(const char* text) {
     return QCoreApplication::translate("TReport", text);
 }
 
-QPageLayout fullPage(const QPageLayout& layout)
-{
+QPageLayout fullPage(const QPageLayout& layout) {
     QPageLayout full = layout;
     full.setMinimumMargins(QMarginsF());
     full.setMargins(QMarginsF());
     return full;
 }
 
-void printWithDialog(TReport& report, const TReportDocument* ready)
-{
+void printWithDialog(TReport& report, const TReportDocument* ready) {
     TReportDocument generated;
     if (!ready) {
         generated = generateReport(report);
@@ -47,16 +44,14 @@ void printWithDialog(TReport& report, const TReportDocument* ready)
     printDocument(*ready, printer, printer.fromPage(), printer.toPage());
 }
 
-ReportPrinter& installedPrinter()
-{
+ReportPrinter& installedPrinter() {
     static ReportPrinter printer;
     return printer;
 }
 
 } // namespace
 
-void writeDocumentToPdf(const TReportDocument& document, const QString& path)
-{
+void writeDocumentToPdf(const TReportDocument& document, const QString& path) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw EReportError(tr("Não foi possível gravar o arquivo \"%1\": %2")
@@ -83,21 +78,19 @@ void writeDocumentToPdf(const TReportDocument& document, const QString& path)
                                .arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
-void renderReportToPdf(TReport& report, const QString& path)
-{
+void renderReportToPdf(TReport& report, const QString& path) {
     writeDocumentToPdf(generateReport(report), path);
 }
 
-void printDocument(const TReportDocument& document, QPrinter& printer, int from, int to)
-{
+void printDocument(const TReportDocument& document, QPrinter& printer, int from, int to) {
     printer.setFullPage(true);
     printer.setPageLayout(fullPage(document.pageLayout));
     const int first = from > 0 ? from - 1 : 0;
     const int last = to > 0 ? std::min(to, document.pageCount()) - 1 : document.pageCount() - 1;
     QPainter painter;
     if (!painter.begin(&printer))
-        throw EReportError(tr("Não foi possível iniciar a impressão em \"%1\".")
-                               .arg(printer.printerName()));
+        throw EReportError(
+            tr("Não foi possível iniciar a impressão em \"%1\".").arg(printer.printerName()));
     for (int page = first; page <= last; ++page) {
         if (page > first)
             printer.newPage();
@@ -106,15 +99,13 @@ void printDocument(const TReportDocument& document, QPrinter& printer, int from,
     painter.end();
 }
 
-void printReport(TReport& report, const TReportDocument* document)
-{
+void printReport(TReport& report, const TReportDocument* document) {
     if (const ReportPrinter printer = installedPrinter())
         printer(report, document);
     else
         printWithDialog(report, document);
 }
 
-ReportPrinter setReportPrinter(ReportPrinter printer)
-{
+ReportPrinter setReportPrinter(ReportPrinter printer) {
     return std::exchange(installedPrinter(), std::move(printer));
 }

@@ -7,27 +7,23 @@
 
 namespace {
 
-CompanyLogoProvider& logoProvider()
-{
+CompanyLogoProvider& logoProvider() {
     static CompanyLogoProvider provider;
     return provider;
 }
 
-FileOpener& fileOpener()
-{
+FileOpener& fileOpener() {
     static FileOpener opener;
     return opener;
 }
 
 } // namespace
 
-CompanyLogoProvider setCompanyLogoProvider(CompanyLogoProvider provider)
-{
+CompanyLogoProvider setCompanyLogoProvider(CompanyLogoProvider provider) {
     return std::exchange(logoProvider(), std::move(provider));
 }
 
-QImage companyLogo()
-{
+QImage companyLogo() {
     const CompanyLogoProvider& provider = logoProvider();
     if (!provider)
         return {};
@@ -39,13 +35,11 @@ QImage companyLogo()
     }
 }
 
-FileOpener setFileOpener(FileOpener opener)
-{
+FileOpener setFileOpener(FileOpener opener) {
     return std::exchange(fileOpener(), std::move(opener));
 }
 
-bool openWithAssociatedProgram(const QString& path)
-{
+bool openWithAssociatedProgram(const QString& path) {
     if (const FileOpener& opener = fileOpener())
         return opener(path);
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));

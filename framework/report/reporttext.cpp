@@ -8,8 +8,7 @@
 
 namespace ReportText {
 
-QFont fontOf(const TReportFont& font)
-{
+QFont fontOf(const TReportFont& font) {
     QFont f(font.family);
     // Points to 1/720 inch: ten units per point.
     f.setPixelSize(std::max(1, int(std::lround(font.pointSize * 10))));
@@ -21,16 +20,14 @@ QFont fontOf(const TReportFont& font)
     return f;
 }
 
-int flagsOf(Qt::Alignment alignment, bool wordWrap)
-{
+int flagsOf(Qt::Alignment alignment, bool wordWrap) {
     int flags = int(alignment);
     if (wordWrap)
         flags |= Qt::TextWordWrap;
     return flags;
 }
 
-double wrappedHeight(const QString& text, const TReportFont& font, double widthMm, bool richText)
-{
+double wrappedHeight(const QString& text, const TReportFont& font, double widthMm, bool richText) {
     if (text.isEmpty())
         return 0;
     const QFont f = fontOf(font);

@@ -10,8 +10,7 @@
 #include <algorithm>
 
 TReportViewer::TReportViewer(QWidget* parent)
-    : QAbstractScrollArea(parent)
-{
+    : QAbstractScrollArea(parent) {
     setObjectName("ppViewer1");
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -25,8 +24,7 @@ TReportViewer::TReportViewer(QWidget* parent)
     updateStatus();
 }
 
-void TReportViewer::setDocument(const TReportDocument* document)
-{
+void TReportViewer::setDocument(const TReportDocument* document) {
     m_document = document;
     m_page = pageCount() > 0 ? 1 : 0;
     updateScrollBars();
@@ -37,13 +35,11 @@ void TReportViewer::setDocument(const TReportDocument* document)
     emit pageChanged();
 }
 
-int TReportViewer::pageCount() const
-{
+int TReportViewer::pageCount() const {
     return m_document ? m_document->pageCount() : 0;
 }
 
-void TReportViewer::gotoPage(int page)
-{
+void TReportViewer::gotoPage(int page) {
     if (pageCount() == 0)
         return;
     page = std::clamp(page, 1, pageCount());
@@ -57,30 +53,26 @@ void TReportViewer::gotoPage(int page)
     }
 }
 
-void TReportViewer::setZoomSetting(ZoomSetting setting)
-{
+void TReportViewer::setZoomSetting(ZoomSetting setting) {
     m_zoomSetting = setting;
     updateScrollBars();
     viewport()->update();
 }
 
-void TReportViewer::setZoomPercentage(int percentage)
-{
+void TReportViewer::setZoomPercentage(int percentage) {
     m_zoomPercentage = std::max(1, percentage);
     m_zoomSetting = ZoomSetting::Percentage;
     updateScrollBars();
     viewport()->update();
 }
 
-QSizeF TReportViewer::pageSizeMm() const
-{
+QSizeF TReportViewer::pageSizeMm() const {
     if (!m_document)
         return QSizeF(210, 297);
     return m_document->pageLayout.fullRect(QPageLayout::Millimeter).size();
 }
 
-double TReportViewer::pixelsPerMillimetre() const
-{
+double TReportViewer::pixelsPerMillimetre() const {
     const QSizeF page = pageSizeMm();
     const QSize area = maximumViewportSize();
     const double room = 2.0 * m_deadSpace;
@@ -99,15 +91,13 @@ double TReportViewer::pixelsPerMillimetre() const
     return m_zoomPercentage / 100.0 * logicalDpiX() / 25.4;
 }
 
-QSize TReportViewer::pageSizePixels() const
-{
+QSize TReportViewer::pageSizePixels() const {
     const double scale = pixelsPerMillimetre();
     const QSizeF page = pageSizeMm();
     return QSize(qRound(page.width() * scale), qRound(page.height() * scale));
 }
 
-void TReportViewer::updateScrollBars()
-{
+void TReportViewer::updateScrollBars() {
     const QSize page = pageSizePixels();
     const QSize content(page.width() + 2 * m_deadSpace, page.height() + 2 * m_deadSpace);
     const QSize view = viewport()->size();
@@ -117,14 +107,12 @@ void TReportViewer::updateScrollBars()
     verticalScrollBar()->setPageStep(view.height());
 }
 
-void TReportViewer::resizeEvent(QResizeEvent* event)
-{
+void TReportViewer::resizeEvent(QResizeEvent* event) {
     QAbstractScrollArea::resizeEvent(event);
     updateScrollBars();
 }
 
-void TReportViewer::paintEvent(QPaintEvent*)
-{
+void TReportViewer::paintEvent(QPaintEvent*) {
     if (!m_document || m_page < 1)
         return;
     QPainter painter(viewport());
@@ -143,13 +131,12 @@ void TReportViewer::paintEvent(QPaintEvent*)
     m_document->paintPage(painter, m_page - 1);
 }
 
-void TReportViewer::updateStatus()
-{
-    const QString status =
-        pageCount() == 0 ? QStringLiteral("...")
-                         : QCoreApplication::translate("TReport", "Página %1 de %2")
-                               .arg(m_page)
-                               .arg(pageCount());
+void TReportViewer::updateStatus() {
+    const QString status = pageCount() == 0
+                               ? QStringLiteral("...")
+                               : QCoreApplication::translate("TReport", "Página %1 de %2")
+                                     .arg(m_page)
+                                     .arg(pageCount());
     if (status == m_status)
         return;
     m_status = status;

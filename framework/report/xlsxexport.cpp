@@ -17,13 +17,11 @@
 
 namespace {
 
-QString tr(const char* text)
-{
+QString tr(const char* text) {
     return QCoreApplication::translate("TReport", text);
 }
 
-[[noreturn]] void cannotWrite(const QString& path, const QString& reason)
-{
+[[noreturn]] void cannotWrite(const QString& path, const QString& reason) {
     throw EReportError(tr("Não foi possível gravar o arquivo \"%1\": %2")
                            .arg(QDir::toNativeSeparators(path), reason));
 }
@@ -33,16 +31,14 @@ constexpr double DefaultWidth = 8.43;
 
 class Workbook {
 public:
-    explicit Workbook(const QByteArray& path)
-    {
+    explicit Workbook(const QByteArray& path) {
         const QByteArray tmp = QDir::tempPath().toLocal8Bit();
         lxw_workbook_options options{};
         options.constant_memory = LXW_TRUE;
         options.tmpdir = const_cast<char*>(tmp.constData());
         m_book = workbook_new_opt(path.constData(), &options);
     }
-    ~Workbook()
-    {
+    ~Workbook() {
         if (m_book)
             workbook_close(m_book); // only after a failure: nothing to report then
     }
@@ -56,16 +52,14 @@ private:
     lxw_workbook* m_book = nullptr;
 };
 
-lxw_datetime toExcel(const QDateTime& value)
-{
+lxw_datetime toExcel(const QDateTime& value) {
     const QDate d = value.date();
     const QTime t = value.time();
-    return lxw_datetime{d.year(),   d.month(),  d.day(),
-                        t.hour(),   t.minute(), t.second() + t.msec() / 1000.0};
+    return lxw_datetime{d.year(), d.month(),  d.day(),
+                        t.hour(), t.minute(), t.second() + t.msec() / 1000.0};
 }
 
-void writeSheet(lxw_workbook* book, TDataSet& dataSet, int columns)
-{
+void writeSheet(lxw_workbook* book, TDataSet& dataSet, int columns) {
     lxw_worksheet* sheet = workbook_add_worksheet(book, "Relatório");
     lxw_format* dateFormat = workbook_add_format(book);
     format_set_num_format(dateFormat, "dd/mm/yyyy");
@@ -129,12 +123,11 @@ void writeSheet(lxw_workbook* book, TDataSet& dataSet, int columns)
 
 } // namespace
 
-void writeDataSetToXlsx(TDataSet& dataSet, const QString& path, int columnLimit)
-{
+void writeDataSetToXlsx(TDataSet& dataSet, const QString& path, int columnLimit) {
     if (!dataSet.isActive())
         throw EReportError(tr("Não há dados para exportar."));
-    const int columns = columnLimit > 0 ? std::min(columnLimit, dataSet.fieldCount())
-                                        : dataSet.fieldCount();
+    const int columns =
+        columnLimit > 0 ? std::min(columnLimit, dataSet.fieldCount()) : dataSet.fieldCount();
     // Written beside the target and moved over it only when complete.
     const QFileInfo target(path);
     QTemporaryFile partial(target.absoluteDir().filePath(target.fileName() + ".XXXXXX"));

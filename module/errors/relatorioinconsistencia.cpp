@@ -4,24 +4,21 @@
 
 namespace {
 
-QString tr(const char* text)
-{
+QString tr(const char* text) {
     return QCoreApplication::translate("TF_ProcessarContabilizacaoInconsistencia", text);
 }
 
 constexpr double Width = 190;
 
-void line(TReportBand& band, double top)
-{
+void line(TReportBand& band, double top) {
     TReportElement e;
     e.kind = TElementKind::Line;
     e.geometry = QRectF(0, top, Width, 0);
     band.add(std::move(e));
 }
 
-TReportElement& label(TReportBand& band, const QString& name, const QRectF& at,
-                      const QString& text, double points, bool bold = false)
-{
+TReportElement& label(TReportBand& band, const QString& name, const QRectF& at, const QString& text,
+                      double points, bool bold = false) {
     TReportElement& e = band.addLabel(name, at, text);
     e.font.pointSize = points;
     e.font.bold = bold;
@@ -40,8 +37,7 @@ const Column Columns[] = {{"CODIGO_EMPRESA", 0, 14, true}, {"DATA", 17, 20, fals
                           {"CHAVE", 38, 18, true},         {"ESPECIE", 59, 30, false},
                           {"DOCUMENTO", 90, 30, false},    {"DESCRICAO_ERRO", 122, 68, false}};
 
-TReportElement& infoLabel(TReportBand& band, const QString& name, double top)
-{
+TReportElement& infoLabel(TReportBand& band, const QString& name, double top) {
     TReportElement& e = label(band, name, {18, top, 150, 5}, "-", 9);
     e.font.italic = true;
     return e;
@@ -51,8 +47,7 @@ TReportElement& infoLabel(TReportBand& band, const QString& name, double top)
 
 TRelatorioInconsistencia::TRelatorioInconsistencia(TDataSet* Q_Relatorio)
     : pplbEmpresa(infoLabel(Relatorio.pageHeader, "pplbEmpresa", 11))
-    , pplbPeriodo(infoLabel(Relatorio.pageHeader, "pplbPeriodo", 16))
-{
+    , pplbPeriodo(infoLabel(Relatorio.pageHeader, "pplbPeriodo", 16)) {
     Relatorio.name = "Relatorio";
     Relatorio.paper = TPaper::A4;
     Relatorio.margins = QMarginsF(10, 10, 10, 10);
@@ -67,7 +62,7 @@ TRelatorioInconsistencia::TRelatorioInconsistencia(TDataSet* Q_Relatorio)
     label(header, "ppLblEmpresa", {0, 11, 18, 5}, tr("Empresa:"), 9, true);
     label(header, "ppLblPeriodo", {0, 16, 18, 5}, tr("Período:"), 9, true);
     line(header, 23);
-    const QString headings[] = {tr("Empresa"),  tr("Data"),      tr("Chave"),
+    const QString headings[] = {tr("Empresa"), tr("Data"),      tr("Chave"),
                                 tr("Espécie"), tr("Documento"), tr("Descrição")};
     for (int c = 0; c < int(std::size(Columns)); ++c) {
         const Column& col = Columns[c];

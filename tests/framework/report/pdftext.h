@@ -5,8 +5,7 @@
 #include <QTest>
 
 // The text of each page of a PDF as poppler's pdftotext -layout reads it.
-inline QStringList pdfPages(const QString& path)
-{
+inline QStringList pdfPages(const QString& path) {
     QProcess process;
     process.start("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"});
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
@@ -18,8 +17,7 @@ inline QStringList pdfPages(const QString& path)
 }
 
 // Page size in points ("595.276 x 841.89") of page 1, from pdfinfo.
-inline QSizeF pdfPageSize(const QString& path)
-{
+inline QSizeF pdfPageSize(const QString& path) {
     QProcess process;
     process.start("pdfinfo", {path});
     process.waitForFinished(60000);

@@ -15,10 +15,9 @@
 namespace {
 
 // Rows of (GRUPO, NOME, VALOR).
-void fill(TDataSet& ds, const std::vector<std::tuple<QString, QString, double>>& rows)
-{
-    ds.openLocal({{"GRUPO", FieldKind::Text}, {"NOME", FieldKind::Text},
-                  {"VALOR", FieldKind::Float}});
+void fill(TDataSet& ds, const std::vector<std::tuple<QString, QString, double>>& rows) {
+    ds.openLocal(
+        {{"GRUPO", FieldKind::Text}, {"NOME", FieldKind::Text}, {"VALOR", FieldKind::Float}});
     for (const auto& [grupo, nome, valor] : rows) {
         ds.append();
         ds.fieldByName("GRUPO").setValue(grupo);
@@ -30,8 +29,7 @@ void fill(TDataSet& ds, const std::vector<std::tuple<QString, QString, double>>&
 }
 
 // Header, a detail line of name and value, footer with "page x of y".
-void describe(TReport& r, TDataSet* ds)
-{
+void describe(TReport& r, TDataSet* ds) {
     r.dataSet = ds;
     r.pageHeader.height = 10;
     r.pageHeader.addLabel("Titulo", {0, 0, 190, 8}, "CABECALHO DO RELATORIO");
@@ -56,22 +54,19 @@ class TestReportLayout : public QObject {
 
     QTemporaryDir m_dir;
 
-    QString pdf(TReport& r, const QString& name)
-    {
+    QString pdf(TReport& r, const QString& name) {
         const QString path = m_dir.filePath(name);
         renderReportToPdf(r, path);
         return path;
     }
 
 private slots:
-    void initTestCase()
-    {
+    void initTestCase() {
         QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
         QVERIFY(m_dir.isValid());
     }
 
-    void pagesHeaderAndFooter()
-    {
+    void pagesHeaderAndFooter() {
         TDataSet ds;
         std::vector<std::tuple<QString, QString, double>> rows;
         for (int i = 1; i <= 100; ++i)
@@ -95,15 +90,13 @@ private slots:
         QCOMPARE(ds.recNo(), 42);
     }
 
-    void emptyDataSetPrintsHeaderAndFooter_data()
-    {
+    void emptyDataSetPrintsHeaderAndFooter_data() {
         QTest::addColumn<bool>("withDataSet");
         QTest::newRow("no rows") << true;
         QTest::newRow("no data set") << false;
     }
 
-    void emptyDataSetPrintsHeaderAndFooter()
-    {
+    void emptyDataSetPrintsHeaderAndFooter() {
         QFETCH(bool, withDataSet);
         TDataSet ds;
         fill(ds, {});
@@ -118,11 +111,11 @@ private slots:
         QVERIFY(pages[0].contains("FIM DA LISTA"));
     }
 
-    void groupSumsRestartAndNewPage()
-    {
+    void groupSumsRestartAndNewPage() {
         TDataSet ds;
-        fill(ds, {{"A", "a1", 10}, {"A", "a2", 5.25}, {"B", "b1", 100}, {"C", "c1", 1},
-                  {"C", "c2", 2}});
+        fill(
+            ds,
+            {{"A", "a1", 10}, {"A", "a2", 5.25}, {"B", "b1", 100}, {"C", "c1", 1}, {"C", "c2", 2}});
         TReport r;
         describe(r, &ds);
         TReportGroup& g = r.addGroup("Grupo", "GRUPO");
@@ -155,8 +148,7 @@ private slots:
         QVERIFY(pages[2].contains("Página 3 de 3"));
     }
 
-    void growingMemoPushesTheNextLineDown()
-    {
+    void growingMemoPushesTheNextLineDown() {
         TDataSet ds;
         const QString longText = QString("palavra ").repeated(120).trimmed();
         fill(ds, {{"G", longText, 1}, {"G", "curto", 2}});
@@ -193,8 +185,7 @@ private slots:
         QVERIFY(pages[0].indexOf("ABAIXO DO MEMO") > memoEnd);
     }
 
-    void hiddenElementsAndBandEvents()
-    {
+    void hiddenElementsAndBandEvents() {
         TDataSet ds;
         fill(ds, {{"G", "um", 1}, {"G", "dois", 2}});
         TReport r;
@@ -216,8 +207,7 @@ private slots:
         QVERIFY(!pages[0].contains("1,00"));
     }
 
-    void landscapeLetter()
-    {
+    void landscapeLetter() {
         TReport r;
         r.paper = TPaper::Letter;
         r.orientation = QPageLayout::Landscape;
@@ -228,8 +218,7 @@ private slots:
         QCOMPARE(qRound(size.height()), 612);
     }
 
-    void unknownFieldIsAnEngineError()
-    {
+    void unknownFieldIsAnEngineError() {
         TDataSet ds;
         fill(ds, {{"G", "um", 1}});
         TReport r;
@@ -238,8 +227,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::exception, generateReport(r));
     }
 
-    void unwritableFolderLeavesNothing()
-    {
+    void unwritableFolderLeavesNothing() {
         TReport r;
         describe(r, nullptr);
         const QString path = m_dir.filePath("nao/existe/relatorio.pdf");
