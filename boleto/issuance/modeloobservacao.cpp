@@ -1,6 +1,7 @@
 #include "boleto/issuance/modeloobservacao.h"
 
 #include "framework/data/dataset.h"
+#include "framework/data/modulelocale.h"
 
 #include <QLocale>
 
@@ -58,7 +59,7 @@ ObservacaoPreenchida AplicaModeloObservacao(const QString& modelo, double titulo
     ObservacaoPreenchida r;
     QString& t = r.texto;
     t = modelo;
-    const QLocale locale;
+    const QLocale locale = moduleLocale();
 
     executaPasso(t, [&](QString& s) {
         if (s.contains(QLatin1String("<numero nota>")))
