@@ -211,11 +211,14 @@ void TF_FaturaCTeDetalheCTe::LocalizarCTe() {
 }
 
 void TF_FaturaCTeDetalheCTe::qrySelecionaCteAfterOpen() {
-    for (const char* nome : {"TAXA", "QUEBRA", "TOTAL_BRUTO", "TOTAL_LIQUIDO"})
+    // Insurance is money like its neighbours; the issue date shows without its time.
+    for (const char* nome : {"TAXA", "QUEBRA", "SEGURO", "TOTAL_BRUTO", "TOTAL_LIQUIDO"})
         qrySelecionaCte->fieldByName(QString::fromLatin1(nome))
             .setDisplayFormat(QStringLiteral("##,###,##0.00"));
     qrySelecionaCte->fieldByName(QStringLiteral("PESO"))
         .setDisplayFormat(QStringLiteral("##,###,##0.000"));
+    qrySelecionaCte->fieldByName(QStringLiteral("DATA_EMISSAO"))
+        .setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
 }
 
 void TF_FaturaCTeDetalheCTe::defineLinhasPorPacote(int linhas) {

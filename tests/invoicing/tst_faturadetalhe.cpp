@@ -154,18 +154,20 @@ private slots:
         QCOMPARE(itens(t, 9101), IdList{5003});
     }
 
-    // Leaving a new invoice without saving it writes nothing (its defaults
-    // count as data, so the close prompt asks).
+    // Leaving a new invoice nobody touched writes nothing and asks nothing: its
+    // defaults are not a change of the clerk's.
     void novaAbandonada() {
         FaturaTela t;
         t.informaTomador("501");
         t.caixas.clear();
+        bool abriu = false;
         naProximaJanela<Detalhe>([&](Detalhe* d) {
-            t.caixas.then(QMessageBox::No);
+            abriu = true;
             clica(d, "B_Sair");
         });
         t.clica("B_Novo");
-        QCOMPARE(t.caixas.texts(), QStringList{"Dados alterados. Deseja gravar o registro?"});
+        QVERIFY(abriu);
+        QCOMPARE(t.caixas.texts(), QStringList());
         QCOMPARE(t.erros, QStringList());
         QCOMPARE(t.lista->MainTable->state(), DataSetState::Browse);
         QVERIFY(!t.faturas().contains(9101));

@@ -317,6 +317,21 @@ private slots:
         QCOMPARE(t.erros, QStringList());
     }
 
+    // Insurance with two decimals like the other amounts; the issue date without its time.
+    void formatosDaGrade() {
+        FaturaTela t;
+        selecao(t, 9001, [&](Selecao* s) {
+            auto* grid = em<TDBGrid>(s, "cxgSelecionaCTe");
+            const int linha = int(candidatos(s).indexOf(5005));
+            QCOMPARE(grid->displayText(linha, grid->findColumn("cxgSelecionaCTeDBBandedTableView1SEGURO")),
+                     QString("18,30"));
+            QCOMPARE(grid->displayText(linha,
+                                       grid->findColumn("cxgSelecionaCTeDBBandedTableView1DATA_EMISSAO")),
+                     QString("07/03/2025"));
+            clica(s, "B_Sair");
+        });
+    }
+
     void coresDoTicket() {
         FaturaTela t;
         selecao(t, 9001, [&](Selecao* s) {
