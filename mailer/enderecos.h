@@ -23,6 +23,6 @@ struct ListaEnderecos {
 ListaEnderecos lerEnderecos(const QString& lista);
 // "a@b.com" or "Nome <a@b.com>"; empty when it is not a usable address.
 std::optional<Endereco> lerEndereco(const QString& texto);
-// Plain addr-spec check: nothing that could end or extend an SMTP command
+// Plain local@domain address check: nothing that could end or extend an SMTP command
 // or a header (no blanks, controls, brackets, quotes, commas or semicolons).
 bool emailValido(const QString& email);
