@@ -184,6 +184,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
 
         bool envia = Enviar;
         bool coleta = true;
+        const bool loteAntes = lote;
         if (porNotas && Enviar && Linha::inteiro(linha, "NAO_EMITE_BOLETO_FATURAMENTO") == 1) {
             envia = false;
             coleta = false;
@@ -218,9 +219,18 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
             }
         }
         // A failure while generating ends the run: it is not caught per row.
-        if (gerar && GeraBoletoTitulo(Origem, OpcaoValor, Justificativa, envia, lote, resultado,
-                                      caminho) == Desfecho::FimDaExecucao)
-            return resultado;
+        if (gerar) {
+            const Desfecho desfecho =
+                GeraBoletoTitulo(Origem, OpcaoValor, Justificativa, envia, lote, resultado, caminho);
+            if (desfecho == Desfecho::FimDaExecucao)
+                return resultado;
+            // Refused by the homologation check: no slip to print for this title.
+            if (desfecho == Desfecho::NaoProduzido) {
+                lote = loteAntes;
+                resultado = false;
+                continue;
+            }
+        }
         if (coleta)
             lista << caminho;
     }
@@ -338,9 +348,10 @@ TF_eDocImpressaoBoleto::GeraBoletoTitulo(const QString& Origem, int OpcaoValor,
     const LinhasInstrucao linhas = montaLinhasInstrucao(
         contexto.observacao ? contexto.observacao->preenchida.texto : QString(), instrucoes);
 
-    // 27.
+    // 27. Every slip is checked, whatever the error mode: a changed set-up
+    // must never reach the bank unnoticed.
     VDivergenciaHomologacao = false;
-    if (ImpressaoBoletoPelaTelaTituloReceber && validacaoInstalada())
+    if (validacaoInstalada())
         validacaoInstalada()(*this);
     if (VDivergenciaHomologacao)
         return Desfecho::NaoProduzido;

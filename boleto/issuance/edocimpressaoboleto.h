@@ -114,10 +114,10 @@ public:
     TDataSet* const Q_Observacao_Banco;
     TDataSet* const Q_AgenciaBoleto;
 
-    // The homologation check of the current title (run when
-    // ImpressaoBoletoPelaTelaTituloReceber is set); it sets
-    // VDivergenciaHomologacao to keep the slip from being produced. Installed
-    // by the homologation subsystem; none installed: nothing is checked.
+    // The homologation check of the current title, run for every slip; it
+    // sets VDivergenciaHomologacao to keep the slip from being produced (or
+    // raises in the exception mode). Installed by the homologation subsystem;
+    // none installed: nothing is checked.
     using ValidacaoHomologacao = std::function<void(TF_eDocImpressaoBoleto&)>;
     static ValidacaoHomologacao setValidacaoHomologacao(ValidacaoHomologacao validacao);
 

@@ -25,22 +25,6 @@ void ligaLinhas(TDataSet& q, const LinhasInstrucao& linhas) {
         q.setParam(QStringLiteral("LINHA_INSTRUCAO_%1").arg(i + 1), linhas[i]);
 }
 
-// Runs `corpo` in the caller's transaction, or in one of its own.
-template <typename Corpo> void emUmaUnidade(const QSqlDatabase& db, Corpo corpo) {
-    const bool propria = !DbTransaction::inTransaction(db);
-    if (propria)
-        DbTransaction::start(db);
-    try {
-        corpo();
-        if (propria)
-            DbTransaction::commit(db);
-    } catch (...) {
-        if (propria && DbTransaction::inTransaction(db))
-            DbTransaction::rollback(db);
-        throw;
-    }
-}
-
 } // namespace
 
 void GravaBoletoGerado(const QSqlDatabase& db, const BoletoGerado& b) {
@@ -48,7 +32,7 @@ void GravaBoletoGerado(const QSqlDatabase& db, const BoletoGerado& b) {
     // Both outlive a rollback, so that their statements are freed after it.
     TDataSet insere;
     TDataSet linha;
-    emUmaUnidade(db, [&] {
+    DbTransaction::inOneUnit(db, [&] {
         insere.setDatabase(db);
         insere.setSql(QStringLiteral(R"(INSERT INTO korva_fin.titulo_receber_boleto
        (id_titulo_receber_boleto, sequencial_titulo_receber, nome_arquivo, boleto_impresso,
@@ -84,7 +68,7 @@ VALUES (nextval('korva_fin.sq_titulo_receber_boleto'), :TITULO, :NOME_ARQUIVO, :
 void GravaBoletoNegativacao(const QSqlDatabase& db, const BoletoGerado& b,
                             double idSerasaPefinItem) {
     const QByteArray pdf = conteudo(b.caminho);
-    emUmaUnidade(db, [&] {
+    DbTransaction::inOneUnit(db, [&] {
         TDataSet q;
         q.setDatabase(db);
         q.setSql(QStringLiteral(R"(UPDATE korva_fin.serasa_pefin_item

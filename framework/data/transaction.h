@@ -12,4 +12,22 @@ void start(const QSqlDatabase& db);
 void commit(const QSqlDatabase& db);
 void rollback(const QSqlDatabase& db);
 
+// Runs `body` inside the caller's transaction, or inside one of its own that
+// is committed when `body` returns and rolled back when it throws, so that
+// its statements take effect together or not at all.
+template <typename Body> void inOneUnit(const QSqlDatabase& db, Body body) {
+    const bool own = !inTransaction(db);
+    if (own)
+        start(db);
+    try {
+        body();
+        if (own)
+            commit(db);
+    } catch (...) {
+        if (own && inTransaction(db))
+            rollback(db);
+        throw;
+    }
+}
+
 } // namespace DbTransaction

@@ -1,5 +1,6 @@
 // The library's only exported symbols: what the host calls.
 
+#include "boleto/homologation/recusahomologacao.h"
 #include "boleto/issuance/emissaoboletofatura.h"
 #include "module/lifetime.h"
 
@@ -15,6 +16,8 @@ __attribute__((constructor)) void libraryLoad() {
     ModuleLifetime::LibraryLoad();
     // The invoice screen's "Boleto" button issues through the slip issuance.
     InstalaEmissaoBoletoFatura();
+    // Every slip passes the homologation check of its account's set-up.
+    InstalaValidacaoHomologacao();
 }
 } // namespace
 
