@@ -11,6 +11,8 @@
 #include "framework/report/reportoutput.h"
 
 #include <QAbstractButton>
+#include <QProcess>
+#include <QRegularExpression>
 
 inline const QDateTime kHojeHomologacao(QDate(2025, 4, 2), QTime(0, 0));
 
@@ -44,6 +46,16 @@ inline QStringList divergencias(EmissaoSessao& s) {
     while (q.next())
         linhas << q.value(0).toString();
     return linhas;
+}
+
+// A PDF's text in drawing order (a wrapped value stays whole), white space folded.
+inline QString textoBruto(const QString& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-raw", "-enc", "UTF-8", pdf, "-"});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput())
+        .replace(QRegularExpression("\\s+"), " ")
+        .trimmed();
 }
 
 // While it lives, the next preview that opens prints its report to `pdf`

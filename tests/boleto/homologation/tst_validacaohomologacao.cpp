@@ -222,9 +222,11 @@ private slots:
         // Ordered by label; each value whole, wrapped in its column.
         QVERIFY(tem("Código Empresa Banco\\s+1234567\\s+7654321"));
         QVERIFY(p.indexOf("Código Empresa Banco") < p.indexOf("Observação"));
-        QVERIFY(p.simplified().contains("Após o vencimento cobrar multa de <multa>%"));
-        QVERIFY(tem("Observação\\s+.*Pagável em qualquer"));
-        QVERIFY(p.simplified().contains("Após, multa de 2%."));
+        const QString bruto = textoBruto(pdf);
+        QVERIFY2(bruto.contains("Observação Após o vencimento cobrar multa de <multa>% e juros de "
+                                "<percentual mora diaria>% ao dia. Pagável em qualquer banco até o "
+                                "vencimento. Após, multa de 2%."),
+                 qPrintable(bruto));
         QVERIFY(tem("QUORVANE Software"));
         QVERIFY(tem("Usuário:\\s+\\S+"));
         QVERIFY(tem("Emissão:\\s+\\d\\d/\\d\\d/\\d{4} \\d{1,2}:\\d\\d"));
