@@ -140,7 +140,8 @@ ComparacaoChaves ComparaChaves(const QString& gravada, const QString& atual) {
     for (qsizetype i = 0; i < novos.size(); ++i) {
         if (antigos[i] == novos[i])
             continue;
-        // A version-1 key always has 58 fields; any other count was reported above.
+        // Keys that both carry a "|" inside a value have fields past the layout:
+        // those are named by their position.
         const QString rotulo = i < rotulos.size() ? rotulos[i] : QString::number(i + 1);
         comparacao.divergencias.append({rotulo, antigos[i], novos[i]});
     }

@@ -5,8 +5,8 @@
 -- have no homologation row, so their slips are refused.
 --
 -- The key of a homologated pair is the scrambled slip set-up that the module
--- records while the pair is in homologation; none has been recorded here, so
--- the first slip of a homologated pair compares against an empty key.
+-- records while the pair is in homologation; the homologated pairs' keys are
+-- recorded in 70_homologacao_chaves.sql.
 
 INSERT INTO korva_fin.homologacao_boleto (id_homologacao_boleto, sequencial_conta_corrente, id_especie_cobranca,
                                           homologado, chave_boleto, data_chave_boleto, usuario_chave_boleto,

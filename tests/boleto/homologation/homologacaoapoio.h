@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlQuery>
 
 inline const QDateTime kHojeHomologacao(QDate(2025, 4, 2), QTime(0, 0));
 

@@ -101,7 +101,7 @@ private slots:
         const QString chave = MontaChaveHomologacao(dadosNomeados());
         QTest::newRow("igual") << chave << chave << false << "";
         QTest::newRow("quebras de linha não contam")
-            << chaveCom(43, "Pagável em\r\nqualquer banco.") << chave << false << "";
+            << chaveCom(43, "Pagável em \r\nqualquer banco.") << chave << false << "";
         QTest::newRow("carteira") << chave << chaveCom(9, "18") << false << "Carteira=CARTEIRA>18";
         QTest::newRow("duas posições com o mesmo rótulo")
             << chaveCom(45, "22") << chaveCom(51, "99999").replace("SEQ_CONTA_CORRESPONDENTE", "23")

@@ -54,44 +54,57 @@ private slots:
     }
 
     // Each homologated pair's demo key unscrambles into what a slip of the
-    // pair records today. On a change of the demo's set-up the message gives
+    // pair records today (issued for an open title of the account's company,
+    // put on the pair). On a change of the demo's set-up the message gives
     // the key text to record in db/demo.
     void chavesGravadas() {
         EmissaoSessao s;
-        s.db().exec("UPDATE korva_fin.conta_corrente SET flag_mensagem = 0");
+        // No range warning in the way; the counters are not part of the key.
+        s.db().exec("UPDATE korva_fin.conta_corrente SET numero_boleto = nosso_numero_ini");
         QSqlQuery pares(s.db().database());
         QVERIFY(pares.exec(
-            "SELECT h.id_homologacao_boleto, h.chave_boleto, "
+            "SELECT h.id_homologacao_boleto, h.chave_boleto, h.sequencial_conta_corrente, "
+            "       h.id_especie_cobranca, e.codigo_banco, "
             "       (SELECT min(t.sequencial_titulo_receber) FROM korva_fin.titulo_receber t "
-            "         WHERE t.data_baixa IS NULL AND t.id_especie_cobranca = h.id_especie_cobranca "
-            "           AND t.seq_conta_correspondente IS NULL "
-            "           AND t.sequencial_conta_corrente = h.sequencial_conta_corrente) "
-            "  FROM korva_fin.homologacao_boleto h WHERE h.homologado <> 0 "
-            " ORDER BY h.id_homologacao_boleto"));
+            "         WHERE t.data_baixa IS NULL AND t.codigo_empresa = cc.codigo_empresa "
+            "           AND t.seq_conta_correspondente IS NULL) "
+            "  FROM korva_fin.homologacao_boleto h "
+            "  JOIN korva_fin.especie_cobranca e USING (id_especie_cobranca) "
+            "  JOIN korva_fin.conta_corrente cc USING (sequencial_conta_corrente) "
+            " WHERE h.homologado <> 0 ORDER BY h.id_homologacao_boleto"));
         int verificados = 0;
-        QStringList semTitulo;
+        QStringList diferentes;
         while (pares.next()) {
             const int id = pares.value(0).toInt();
-            if (pares.value(2).isNull()) {
-                semTitulo << QString::number(id);
-                continue;
-            }
+            const int titulo = pares.value(5).toInt();
+            QVERIFY2(titulo > 0, qPrintable(QStringLiteral("no open title for homologation %1").arg(id)));
+            s.db().exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET codigo_banco = %1, "
+                                       "sequencial_conta_corrente = %2, id_especie_cobranca = %3 "
+                                       "WHERE sequencial_titulo_receber = %4")
+                            .arg(pares.value(4).toInt())
+                            .arg(pares.value(2).toInt())
+                            .arg(pares.value(3).toInt())
+                            .arg(titulo));
             const QString demo = DesembaralhaChave(pares.value(1).toString());
             // The set-up of today, as a slip issued in homologation records it.
-            homologa(s, id, pares.value(2).toInt());
+            homologa(s, id, titulo);
             const QString atual = DesembaralhaChave(
                 s.valor(QStringLiteral("SELECT chave_boleto FROM korva_fin.homologacao_boleto "
                                        "WHERE id_homologacao_boleto = %1")
                             .arg(id))
                     .toString());
-            QVERIFY2(demo == atual, qPrintable(QStringLiteral("homologation %1: the demo records\n%2\n"
-                                                              "but the set-up is now\n%3")
-                                                   .arg(id)
-                                                   .arg(demo, atual)));
+            if (demo != atual) {
+                diferentes << QString::number(id);
+                qWarning().noquote() << QStringLiteral("(%1, '%2')")
+                                            .arg(id)
+                                            .arg(QString(atual).replace("'", "''"));
+            }
             ++verificados;
         }
-        QVERIFY2(semTitulo.isEmpty(), qPrintable("no open title for " + semTitulo.join(", ")));
-        QVERIFY(verificados >= 2);
+        QVERIFY2(diferentes.isEmpty(),
+                 qPrintable("the demo's keys of homologations " + diferentes.join(", ") +
+                            " differ from its set-up (the keys of today are in the warnings)"));
+        QCOMPARE(verificados, 8);
     }
 
     // The clerk's road: the portfolio of a homologated account is changed,
@@ -99,12 +112,15 @@ private slots:
     void carteiraAlterada() {
         FaturaTela t(1);
         InstalaEmissaoBoletoFatura();
-        // A closed invoice of Banco do Brasil (account 101, charge type 1) without a slip.
+        // A closed invoice of Banco do Brasil (account 101, charge type 1) whose
+        // title is open and has no slip yet.
         const qint64 fatura =
             t.valor("SELECT min(f.id_cte_fatura) FROM korva_fis.cte_fatura f WHERE f.situacao = 'F' "
                     "AND f.sequencial_conta_corrente = 101 AND f.id_especie_cobranca = 1 "
                     "AND NOT EXISTS (SELECT 1 FROM korva_fin.titulo_receber_boleto b "
-                    "WHERE b.sequencial_titulo_receber = f.sequencial_titulo_convertido)")
+                    "WHERE b.sequencial_titulo_receber = f.sequencial_titulo_convertido) "
+                    "AND EXISTS (SELECT 1 FROM korva_fin.titulo_receber t WHERE t.data_baixa IS NULL "
+                    "AND t.sequencial_titulo_receber = f.sequencial_titulo_convertido)")
                 .toLongLong();
         QVERIFY(fatura > 0);
         t.db().exec("UPDATE korva_fin.especie_cobranca SET id_carteira = "
@@ -146,7 +162,7 @@ private slots:
         for (const QString& l : detalhe)
             if (!l.trimmed().isEmpty())
                 preenchidas << l.simplified();
-        QCOMPARE(preenchidas, QStringList{"Carteira 17 18"});
+        QCOMPARE(preenchidas.join(" / "), QStringLiteral("Carteira 17 18"));
         TF_FaturaCTeDetalhe::setEmissaoBoleto({});
     }
 };

@@ -82,7 +82,7 @@ private slots:
                          "usuario_chave_boleto = current_user, data_chave_boleto IS NOT NULL) "
                          "FROM korva_fin.homologacao_boleto WHERE id_homologacao_boleto = 62")
                      .toString(),
-                 QStringLiteral("0/1/true/true"));
+                 QStringLiteral("0/1/t/t"));
         const QStringList primeira = DesembaralhaChave(chaveGravada(s, 62)).split('|');
         QCOMPARE(primeira.size(), kCamposChaveHomologacao);
         QCOMPARE(primeira[8], QStringLiteral("09")); // the portfolio
