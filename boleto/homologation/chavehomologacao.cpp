@@ -54,7 +54,8 @@ constexpr std::array<CampoChave, kCamposChaveHomologacao> kCampos{{
     {Origem::Linha, "BOLETO_RESPONSABILIDADE", "Responsabilidade Boleto"},
     {Origem::Linha, "DIAS_PROTESTO", "Dias Protesto"},
     {Origem::Linha, "CODIGO_CONVENIO_PAGAMENTO", "Convênio Pagamento"},
-    {Origem::Linha, "LINHA_DIGITAVEL_RECIB_PAGADOR", "Imprime Linha Digitável no Recibo do Pagador"},
+    {Origem::Linha, "LINHA_DIGITAVEL_RECIB_PAGADOR",
+     "Imprime Linha Digitável no Recibo do Pagador"},
     {Origem::Linha, "OPERACAO_DAYCOVAL", "Operação DAYCOVAL"},
     {Origem::Linha, "CODIGO_CEDENTE_DAYCOVAL", "Código Cedente DAYCOVAL"},
     {Origem::Linha, "DIGITO_CEDENTE_DAYCOVAL", "Dígito Cedente DAYCOVAL"},
@@ -153,5 +154,6 @@ QString EmbaralhaChave(const QString& texto) {
 }
 
 QString DesembaralhaChave(const QString& embaralhada) {
-    return QString::fromUtf8(EmbaralhaTexto(QStringLiteral("D"), embaralhada, QString()).toLatin1());
+    return QString::fromUtf8(
+        EmbaralhaTexto(QStringLiteral("D"), embaralhada, QString()).toLatin1());
 }

@@ -40,11 +40,12 @@ struct ValorCabecalho {
     const char* campo;
 };
 
-const ValorCabecalho kCabecalho[] = {{"ppEmpresa", "Empresa:", "EMPRESA"},
-                                     {"ppBanco", "Banco:", "BANCO"},
-                                     {"ppAgencia", "Agência:", "AGENCIA"},
-                                     {"ppContaCorrente", "Conta Corrente:", "CONTA_CORRENTE"},
-                                     {"ppEspecieCobranca", "Espécie Cobrança:", "ESPECIE_COBRANCA"}};
+const ValorCabecalho kCabecalho[] = {
+    {"ppEmpresa", "Empresa:", "EMPRESA"},
+    {"ppBanco", "Banco:", "BANCO"},
+    {"ppAgencia", "Agência:", "AGENCIA"},
+    {"ppContaCorrente", "Conta Corrente:", "CONTA_CORRENTE"},
+    {"ppEspecieCobranca", "Espécie Cobrança:", "ESPECIE_COBRANCA"}};
 
 } // namespace
 
@@ -129,13 +130,15 @@ void RelatorioDivergenciaHomologacao::prepara(const QString& usuario, const QDat
     r.findElement(QStringLiteral("ppLbl_TituRelatorio"))->text =
         QStringLiteral("Divergências Homologação Boleto");
     r.findElement(QStringLiteral("ppabl_USUARIO"))->text = usuario;
-    r.findElement(QStringLiteral("ppEmissao"))->text = emitidoEm.toString(QStringLiteral("dd/MM/yyyy h:mm"));
+    r.findElement(QStringLiteral("ppEmissao"))->text =
+        emitidoEm.toString(QStringLiteral("dd/MM/yyyy h:mm"));
 }
 
 void RelatorioDivergenciaHomologacao::BeforePrint(TReport& relatorio) {
     // Loaded once per report: the logo of the session's company.
     relatorio.findElement(QStringLiteral("ppLogoEmpresa"))->image = companyLogo();
-    const bool temLinha = m_divergencias && m_divergencias->isActive() && !m_divergencias->isEmpty();
+    const bool temLinha =
+        m_divergencias && m_divergencias->isActive() && !m_divergencias->isEmpty();
     for (const ValorCabecalho& v : kCabecalho)
         relatorio.findElement(QString::fromLatin1(v.nome))->text =
             temLinha ? m_divergencias->fieldByName(QString::fromLatin1(v.campo)).asString()

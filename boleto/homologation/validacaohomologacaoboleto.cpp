@@ -50,7 +50,8 @@ THomologacaoBoleto CarregaHomologacaoBoleto(const QSqlDatabase& db, double conta
         return h;
     const LinhaBoleto l = linhaAtual(q);
     h.Id_homologacao_boleto = Linha::valor(l, "ID_HOMOLOGACAO_BOLETO").toDouble();
-    h.Homologado = Linha::nulo(l, "HOMOLOGADO") ? QVariant() : QVariant(Linha::texto(l, "HOMOLOGADO"));
+    h.Homologado =
+        Linha::nulo(l, "HOMOLOGADO") ? QVariant() : QVariant(Linha::texto(l, "HOMOLOGADO"));
     h.Chave_boleto = Linha::texto(l, "CHAVE_BOLETO");
     h.Versao_chave_boleto = Linha::texto(l, "VERSAO_CHAVE_BOLETO");
     h.sequencial_conta_corrente = contaCorrente;
@@ -106,7 +107,8 @@ void ComparaChaveHomologacao(const QSqlDatabase& db, const THomologacaoBoleto& h
                              const QString& chaveAtual) {
     if (VersaoChaveHomologacao(h.Versao_chave_boleto) != QLatin1String("1"))
         return;
-    const QString gravada = h.Chave_boleto.isEmpty() ? QString() : DesembaralhaChave(h.Chave_boleto);
+    const QString gravada =
+        h.Chave_boleto.isEmpty() ? QString() : DesembaralhaChave(h.Chave_boleto);
     const ComparacaoChaves comparacao = ComparaChaves(gravada, chaveAtual);
     for (const DivergenciaChave& d : comparacao.divergencias)
         GravaDivergencia(db, h, d);
@@ -124,7 +126,8 @@ void LimpaDivergencias(const QSqlDatabase& db) {
 bool ExisteDivergenciaHomologacao(const QSqlDatabase& db) {
     TDataSet q;
     q.setDatabase(db);
-    q.setSql(QStringLiteral("SELECT count(*) AS quantidade FROM korva_fin.divergencia_homologacao_boleto"));
+    q.setSql(QStringLiteral(
+        "SELECT count(*) AS quantidade FROM korva_fin.divergencia_homologacao_boleto"));
     q.open();
     return q.fieldByName(QStringLiteral("QUANTIDADE")).asInteger() > 0;
 }

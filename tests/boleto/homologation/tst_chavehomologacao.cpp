@@ -48,25 +48,44 @@ private slots:
         QTest::addColumn<int>("posicao");
         QTest::addColumn<QString>("valor");
         QTest::addColumn<QString>("rotulo");
-        QTest::newRow("1") << 1 << "NUMERO_DOCUMENTO_BOLETO" << "Número Documento";
-        QTest::newRow("2 nulo") << 2 << "" << "Impressão Vencimento";
-        QTest::newRow("9") << 9 << "CARTEIRA" << "Carteira";
-        QTest::newRow("25 número inteiro") << 25 << "21" << "Sequencial Conta Corrente Default";
-        QTest::newRow("41") << 41 << "NOME_BENEFICIARIO" << "Nome Beneficiário";
-        QTest::newRow("42 parâmetros financeiros") << 42 << "1" << "Imprime Comprovante Entrega";
-        QTest::newRow("43 observação") << 43 << "Pagável em qualquer banco." << "Observação";
-        QTest::newRow("44 posto") << 44 << "01" << "Posto Agência";
-        QTest::newRow("45") << 45 << "SEQ_CONTA_CORRESPONDENTE" << "Conta Correspondente";
-        QTest::newRow("46") << 46 << "BANCO_CORRESPONDENTE" << "Banco Correspondente";
-        QTest::newRow("47 agência") << 47 << "3073" << "Agencia Default";
-        QTest::newRow("48") << 48 << "0" << "Dígito Agência Default";
-        QTest::newRow("49") << 49 << "1234" << "Agência Correspondente";
-        QTest::newRow("50") << 50 << "5" << "Dígito Agência Correspondente";
-        QTest::newRow("51") << 51 << "12345" << "Conta Correspondente";
-        QTest::newRow("52") << 52 << "1" << "Dígito Conta Correspondente";
-        QTest::newRow("53 parâmetros") << 53 << "0" << "Desconto Abatimento Boleto";
-        QTest::newRow("54") << 54 << "NOSSO_NUMERO_INI" << "Início Faixa";
-        QTest::newRow("58") << 58 << "FLAG_MENSAGEM" << "Exibir Aviso de Término da Faixa";
+        QTest::newRow("1") << 1 << "NUMERO_DOCUMENTO_BOLETO"
+                           << "Número Documento";
+        QTest::newRow("2 nulo") << 2 << ""
+                                << "Impressão Vencimento";
+        QTest::newRow("9") << 9 << "CARTEIRA"
+                           << "Carteira";
+        QTest::newRow("25 número inteiro") << 25 << "21"
+                                           << "Sequencial Conta Corrente Default";
+        QTest::newRow("41") << 41 << "NOME_BENEFICIARIO"
+                            << "Nome Beneficiário";
+        QTest::newRow("42 parâmetros financeiros") << 42 << "1"
+                                                   << "Imprime Comprovante Entrega";
+        QTest::newRow("43 observação") << 43 << "Pagável em qualquer banco."
+                                       << "Observação";
+        QTest::newRow("44 posto") << 44 << "01"
+                                  << "Posto Agência";
+        QTest::newRow("45") << 45 << "SEQ_CONTA_CORRESPONDENTE"
+                            << "Conta Correspondente";
+        QTest::newRow("46") << 46 << "BANCO_CORRESPONDENTE"
+                            << "Banco Correspondente";
+        QTest::newRow("47 agência") << 47 << "3073"
+                                    << "Agencia Default";
+        QTest::newRow("48") << 48 << "0"
+                            << "Dígito Agência Default";
+        QTest::newRow("49") << 49 << "1234"
+                            << "Agência Correspondente";
+        QTest::newRow("50") << 50 << "5"
+                            << "Dígito Agência Correspondente";
+        QTest::newRow("51") << 51 << "12345"
+                            << "Conta Correspondente";
+        QTest::newRow("52") << 52 << "1"
+                            << "Dígito Conta Correspondente";
+        QTest::newRow("53 parâmetros") << 53 << "0"
+                                       << "Desconto Abatimento Boleto";
+        QTest::newRow("54") << 54 << "NOSSO_NUMERO_INI"
+                            << "Início Faixa";
+        QTest::newRow("58") << 58 << "FLAG_MENSAGEM"
+                            << "Exibir Aviso de Término da Faixa";
     }
     void posicoes() {
         QFETCH(int, posicao);
@@ -82,10 +101,14 @@ private slots:
     void versao_data() {
         QTest::addColumn<QString>("gravada");
         QTest::addColumn<QString>("versao");
-        QTest::newRow("vazia") << "" << "1";
-        QTest::newRow("zero") << "0" << "1";
-        QTest::newRow("um") << "1" << "1";
-        QTest::newRow("dois") << "2" << "2";
+        QTest::newRow("vazia") << ""
+                               << "1";
+        QTest::newRow("zero") << "0"
+                              << "1";
+        QTest::newRow("um") << "1"
+                            << "1";
+        QTest::newRow("dois") << "2"
+                              << "2";
     }
     void versao() {
         QFETCH(QString, gravada);
@@ -110,7 +133,8 @@ private slots:
             << chave << chaveCom(43, "Banco | agência") << true
             << "ALTERAÇÃO NA QUANTIDADE DE REGISTRO QUE COMPÕEM A CHAVE=57>58";
         QTest::newRow("nada gravado")
-            << "" << chave << true << "ALTERAÇÃO NA QUANTIDADE DE REGISTRO QUE COMPÕEM A CHAVE=0>57";
+            << "" << chave << true
+            << "ALTERAÇÃO NA QUANTIDADE DE REGISTRO QUE COMPÕEM A CHAVE=0>57";
     }
     void comparacao() {
         QFETCH(QString, gravada);

@@ -77,7 +77,8 @@ private slots:
         while (pares.next()) {
             const int id = pares.value(0).toInt();
             const int titulo = pares.value(5).toInt();
-            QVERIFY2(titulo > 0, qPrintable(QStringLiteral("no open title for homologation %1").arg(id)));
+            QVERIFY2(titulo > 0,
+                     qPrintable(QStringLiteral("no open title for homologation %1").arg(id)));
             s.db().exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET codigo_banco = %1, "
                                        "sequencial_conta_corrente = %2, id_especie_cobranca = %3 "
                                        "WHERE sequencial_titulo_receber = %4")
@@ -95,9 +96,8 @@ private slots:
                     .toString());
             if (demo != atual) {
                 diferentes << QString::number(id);
-                qWarning().noquote() << QStringLiteral("(%1, '%2')")
-                                            .arg(id)
-                                            .arg(QString(atual).replace("'", "''"));
+                qWarning().noquote()
+                    << QStringLiteral("(%1, '%2')").arg(id).arg(QString(atual).replace("'", "''"));
             }
             ++verificados;
         }
@@ -115,12 +115,13 @@ private slots:
         // A closed invoice of Banco do Brasil (account 101, charge type 1) whose
         // title is open and has no slip yet.
         const qint64 fatura =
-            t.valor("SELECT min(f.id_cte_fatura) FROM korva_fis.cte_fatura f WHERE f.situacao = 'F' "
-                    "AND f.sequencial_conta_corrente = 101 AND f.id_especie_cobranca = 1 "
-                    "AND NOT EXISTS (SELECT 1 FROM korva_fin.titulo_receber_boleto b "
-                    "WHERE b.sequencial_titulo_receber = f.sequencial_titulo_convertido) "
-                    "AND EXISTS (SELECT 1 FROM korva_fin.titulo_receber t WHERE t.data_baixa IS NULL "
-                    "AND t.sequencial_titulo_receber = f.sequencial_titulo_convertido)")
+            t.valor(
+                 "SELECT min(f.id_cte_fatura) FROM korva_fis.cte_fatura f WHERE f.situacao = 'F' "
+                 "AND f.sequencial_conta_corrente = 101 AND f.id_especie_cobranca = 1 "
+                 "AND NOT EXISTS (SELECT 1 FROM korva_fin.titulo_receber_boleto b "
+                 "WHERE b.sequencial_titulo_receber = f.sequencial_titulo_convertido) "
+                 "AND EXISTS (SELECT 1 FROM korva_fin.titulo_receber t WHERE t.data_baixa IS NULL "
+                 "AND t.sequencial_titulo_receber = f.sequencial_titulo_convertido)")
                 .toLongLong();
         QVERIFY(fatura > 0);
         t.db().exec("UPDATE korva_fin.especie_cobranca SET id_carteira = "
@@ -144,17 +145,20 @@ private slots:
         QCOMPARE(t.erros, QStringList());
         QVERIFY2(t.caixas.texts().contains(kRecusa), qPrintable(t.caixas.texts().join('\n')));
         QCOMPARE(previews, 1);
-        QCOMPARE(t.valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto b "
-                                        "JOIN korva_fis.cte_fatura f ON f.sequencial_titulo_convertido "
-                                        "= b.sequencial_titulo_receber WHERE f.id_cte_fatura = %1")
-                             .arg(fatura))
-                     .toInt(),
-                 0);
+        QCOMPARE(
+            t.valor(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_receber_boleto b "
+                                   "JOIN korva_fis.cte_fatura f ON f.sequencial_titulo_convertido "
+                                   "= b.sequencial_titulo_receber WHERE f.id_cte_fatura = %1")
+                        .arg(fatura))
+                .toInt(),
+            0);
         const QStringList paginas = pdfPages(pdf);
         QCOMPARE(paginas.size(), 1);
         const QString& p = paginas[0];
-        QVERIFY2(p.contains(QRegularExpression("Banco:\\s+1 - BANCO DO BRASIL S.A.")), qPrintable(p));
-        QVERIFY(p.contains(QRegularExpression("Conta Corrente:\\s+45321-7 - BB MARINGÁ - COBRANÇA")));
+        QVERIFY2(p.contains(QRegularExpression("Banco:\\s+1 - BANCO DO BRASIL S.A.")),
+                 qPrintable(p));
+        QVERIFY(
+            p.contains(QRegularExpression("Conta Corrente:\\s+45321-7 - BB MARINGÁ - COBRANÇA")));
         // Exactly one line under the column heads: the portfolio.
         const QString linhas = p.section("Valor Novo", 1).section("QUORVANE Software", 0, 0);
         const QStringList detalhe = linhas.split('\n', Qt::SkipEmptyParts);

@@ -25,17 +25,19 @@ const QString kQuantidade = QStringLiteral("Houve Alteração na quantidade de r
                                            "compõem a chave de homologação!");
 
 QString chaveGravada(EmissaoSessao& s, int idHomologacao) {
-    return s.valor(QStringLiteral("SELECT chave_boleto FROM korva_fin.homologacao_boleto "
-                                  "WHERE id_homologacao_boleto = %1")
-                       .arg(idHomologacao))
+    return s
+        .valor(QStringLiteral("SELECT chave_boleto FROM korva_fin.homologacao_boleto "
+                              "WHERE id_homologacao_boleto = %1")
+                   .arg(idHomologacao))
         .toString();
 }
 
 int historicos(EmissaoSessao& s, int titulo) {
-    return s.valor(QStringLiteral("SELECT count(*) FROM korva_fin.historico_homologacao WHERE "
-                                  "tipo = 'B' AND usuario = current_user AND "
-                                  "sequencial_titulo_receber = %1")
-                       .arg(titulo))
+    return s
+        .valor(QStringLiteral("SELECT count(*) FROM korva_fin.historico_homologacao WHERE "
+                              "tipo = 'B' AND usuario = current_user AND "
+                              "sequencial_titulo_receber = %1")
+                   .arg(titulo))
         .toInt();
 }
 
@@ -58,11 +60,13 @@ private slots:
         semAvisoDeFaixa(s);
         // Bradesco of company 2 with charge type 42 has no homologation row.
         s.novoTitulo(100001, 237, 25, 42, "100.00");
-        const int historico = s.valor("SELECT count(*) FROM korva_fin.historico_homologacao").toInt();
+        const int historico =
+            s.valor("SELECT count(*) FROM korva_fin.historico_homologacao").toInt();
         QVERIFY(emite(s, 100001));
         QCOMPARE(s.boletos(100001), 1);
         QCOMPARE(s.caixas.texts(), QStringList());
-        QCOMPARE(s.valor("SELECT count(*) FROM korva_fin.historico_homologacao").toInt(), historico);
+        QCOMPARE(s.valor("SELECT count(*) FROM korva_fin.historico_homologacao").toInt(),
+                 historico);
         QCOMPARE(divergencias(s), QStringList());
     }
 
@@ -144,8 +148,7 @@ private slots:
             << true
             << "UPDATE korva_fin.agencia SET codigo_agencia = '4321', digito_agencia = '9' "
                "WHERE sequencial_agencia = 12"
-            << QStringList{"Agência Correspondente=1234>4321",
-                           "Dígito Agência Correspondente=5>9"};
+            << QStringList{"Agência Correspondente=1234>4321", "Dígito Agência Correspondente=5>9"};
         QTest::newRow("conta correspondente")
             << true
             << "UPDATE korva_fin.conta_corrente SET numero_conta = '99999', digito = '8' "
@@ -297,7 +300,8 @@ private slots:
         semAvisoDeFaixa(s);
         s.novoTitulo(100001, 1, 21, 41, "100.00");
         homologa(s, 61, 100001);
-        s.db().exec("UPDATE korva_fin.banco SET observacao_boleto = 'Outra.' WHERE codigo_banco = 1");
+        s.db().exec(
+            "UPDATE korva_fin.banco SET observacao_boleto = 'Outra.' WHERE codigo_banco = 1");
         try {
             emite(s, 100001, true);
             QFAIL("the slip was not refused");
@@ -315,7 +319,8 @@ private slots:
         semAvisoDeFaixa(s);
         s.novoTitulo(100001, 1, 21, 41, "100.00");
         homologa(s, 61, 100001);
-        s.db().exec("UPDATE korva_fin.banco SET observacao_boleto = 'Outra.' WHERE codigo_banco = 1");
+        s.db().exec(
+            "UPDATE korva_fin.banco SET observacao_boleto = 'Outra.' WHERE codigo_banco = 1");
         QSqlDatabase outra = s.db().openSession("outra");
         QSqlQuery(outra).exec("SELECT pkg_korva.set_empresa(1)");
         THomologacaoBoleto h;
