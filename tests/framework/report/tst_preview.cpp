@@ -133,6 +133,22 @@ private slots:
         });
     }
 
+    // The page shows white on the darker background around it.
+    void pageStandsOutFromTheBackground() {
+        ThreePages f;
+        TF_Preview preview;
+        inPreview(preview, f.r, [&] {
+            TReportViewer* viewer = preview.viewer();
+            const QImage shown = viewer->viewport()->grab().toImage();
+            const int middle = shown.height() / 2;
+            const QColor around = shown.pixelColor(viewer->deadSpace() / 2, middle);
+            const QColor page = shown.pixelColor(shown.width() / 2, middle);
+            QCOMPARE(page, viewer->palette().color(QPalette::Base));
+            QVERIFY2(around.lightness() < page.lightness() - 40,
+                     qPrintable(around.name() + " around a page of " + page.name()));
+        });
+    }
+
     void pagingButtonsAndPageBox() {
         ThreePages f;
         TReport& r = f.r;
