@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QToolButton>
 
 namespace {
@@ -61,14 +62,20 @@ QImage logotipo() {
     return logo;
 }
 
+// A modal window left open by a failed check would keep its exec() running
+// for ever: the window is closed on every way out.
+auto fechaAoSair(QWidget* janela) {
+    return qScopeGuard([janela] { janela->close(); });
+}
+
 // The preview as the user first sees it (page width), then at 100 %.
 void fotografaPreviewDaFatura(QWidget* w) {
+    const auto fecha = fechaAoSair(w);
     auto* preview = qobject_cast<TF_Preview*>(w);
     QVERIFY(preview);
     salva(preview, "fatura-preview-largura");
     preview->findChild<QComboBox*>("AdrockComboBox1")->setCurrentIndex(TF_Preview::TamanhoNormal);
     salva(preview, "fatura-preview-100");
-    clica(preview, "B_Sair");
 }
 
 // A list screen of the company's CT-e with more columns than a portrait
@@ -126,11 +133,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&lista));
         bool mostrada = false;
         onNextModal([&](QWidget* w) {
+            const auto fecha = fechaAoSair(w);
             auto* preview = qobject_cast<TF_Preview*>(w);
             QVERIFY(preview);
             salva(preview, "listagem-preview");
             mostrada = preview->viewer()->pageCount() > 0;
-            clica(preview, "B_Sair");
         });
         clica(&lista, "B_Print");
         QVERIFY(mostrada);
@@ -159,11 +166,11 @@ private slots:
         }
         bool impressa = false;
         naProximaJanela<TF_Fatura_Cte_Impressao>([&](TF_Fatura_Cte_Impressao* janela) {
+            const auto fecha = fechaAoSair(janela);
             onNextModal(&fotografaPreviewDaFatura);
             clica(janela, "B_Visualiza");
             clica(janela, "B_Imprime");
             impressa = true;
-            clica(janela, "B_Sair");
         });
         t.clica("B_Print");
         QCOMPARE(t.erros, QStringList());
