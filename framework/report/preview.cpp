@@ -270,5 +270,4 @@ void TF_Preview::retranslateUi() {
     TForm::retranslateUi();
     ui->retranslateUi(this);
     fillZoomList();
-    ui->L_Status->setText(ui->ppViewer1->pageCount() > 0 ? ui->ppViewer1->statusText() : "...");
 }
