@@ -10,6 +10,7 @@
 #include "framework/data/dblookupcombobox.h"
 #include "framework/filter/filtroglobal2.h"
 #include "framework/report/preview.h"
+#include "framework/report/reportviewer.h"
 #include "module/datamodule.h"
 #include "screentexts.h"
 
