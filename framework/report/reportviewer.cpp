@@ -131,6 +131,13 @@ void TReportViewer::paintEvent(QPaintEvent*) {
     m_document->paintPage(painter, m_page - 1);
 }
 
+void TReportViewer::changeEvent(QEvent* event) {
+    // The status was worded in the language active at the last page change.
+    if (event->type() == QEvent::LanguageChange)
+        updateStatus();
+    QAbstractScrollArea::changeEvent(event);
+}
+
 void TReportViewer::updateStatus() {
     const QString status = pageCount() == 0
                                ? QStringLiteral("...")

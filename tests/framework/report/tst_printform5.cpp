@@ -1,5 +1,6 @@
 // The print base: the guard of its two commands, the preview, the spreadsheet
-// and PDF exports with their questions, and the export dialog.
+// and PDF exports with their questions, the export dialog, and both windows
+// in every language.
 
 #include "framework/data/dataset.h"
 #include "framework/report/preview.h"
@@ -12,7 +13,9 @@
 #include "framework/ui/guard.h"
 #include "messagescript.h"
 #include "modalhelper.h"
+#include "module/datamodule.h"
 #include "pdftext.h"
+#include "screentexts.h"
 
 #include <QComboBox>
 #include <QJsonArray>
@@ -396,6 +399,29 @@ private slots:
         QVERIFY(QFile::exists(m_dir.filePath(written)));
         QVERIFY(!QFile::exists(m_dir.filePath(written + ".pdf")));
         QVERIFY(pdfPages(m_dir.filePath(written))[0].contains("RELATORIO EXPORTADO"));
+    }
+
+    void followsTheLanguage_data() {
+        QTest::addColumn<bool>("exportDialog");
+        QTest::newRow("print form") << false;
+        QTest::newRow("export dialog") << true;
+    }
+
+    // The open window in Spanish and English: nothing left Portuguese, no
+    // caption cut off.
+    void followsTheLanguage() {
+        QFETCH(bool, exportDialog);
+        TDataModule_Library module;
+        std::unique_ptr<TForm> window;
+        if (exportDialog)
+            window = std::make_unique<TF_RelatorioExportar>();
+        else
+            window = std::make_unique<TF_Print_Form5>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const ScreenTexts::Faults faults = ScreenTexts::check(
+            window.get(), [&module](int l) { module.setLanguage(l); }, {{}, {"Excel", "PDF"}});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 };
 
