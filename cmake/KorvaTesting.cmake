@@ -10,7 +10,10 @@ function(korva_add_test)
     target_link_libraries(${T_NAME} PRIVATE korva_testsupport)
   endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-  set(env "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8")
+  # A cache folder of its own: slips and other files are written there under
+  # names taken from the data, and tests running side by side share fixtures.
+  set(env "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8"
+          "XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}-cache")
   set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
   if(T_DATABASE)
     set_tests_properties(${T_NAME} PROPERTIES LABELS database)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "invoicing/ctevalores_sql.h"
+
 // Statements of the CT-e selection. Every value is a bound parameter.
 namespace FaturaCteDetalheCteSql {
 
@@ -12,7 +14,8 @@ namespace FaturaCteDetalheCteSql {
 // paying customer is the CT-e's id_tomador, which the database decodes from
 // tomador_papel. The order (DATA_EMISSAO, ID_CTE) is the key by which the
 // rows are read a packet at a time.
-inline constexpr auto qrySelecionaCte = R"SQL(SELECT 0 AS sel,
+inline constexpr auto qrySelecionaCteTexto =
+    CteValoresSql::junta(R"SQL(SELECT 0 AS sel,
        c.numero_documento,
        c.modelo_documento_fiscal,
        c.especie,
@@ -26,23 +29,22 @@ inline constexpr auto qrySelecionaCte = R"SQL(SELECT 0 AS sel,
        c.id_tomador,
        tom.nome AS tomador,
        coalesce(c.produto_predominante, CAST(:TEXTO_COMPLEMENTAR AS varchar)) AS produto_predominante,
-       coalesce(cvp.quantidade_carga, 0) AS peso,
-       CASE WHEN coalesce(cvp.quantidade_carga, 0) > 0
-            THEN trunc(coalesce(cvp.valor_cte_utilizado, c.valor_prestacao_servico_total)
-                       / cvp.quantidade_carga * 1000, 2)
-            ELSE coalesce(cvp.valor_cte_utilizado, c.valor_prestacao_servico_total)
+       cv.quantidade_carga AS peso,
+       CASE WHEN cv.quantidade_carga > 0
+            THEN trunc(cv.valor_servico / cv.quantidade_carga * 1000, 2)
+            ELSE cv.valor_servico
        END AS taxa,
        0 AS quebra,
-       trunc(coalesce(cvp.carta_frete_seguro_valor, 0), 2) AS seguro,
-       trunc(coalesce(c.valor_prestacao_serv_receber, 0), 2) AS total_bruto,
-       trunc(coalesce(c.valor_prestacao_serv_receber, 0)
-             + coalesce(cvp.carta_frete_seguro_valor, 0), 2) AS total_liquido,
+       trunc(cv.seguro_carta_frete, 2) AS seguro,
+       trunc(cv.valor_receber, 2) AS total_bruto,
+       trunc(cv.valor_receber + cv.seguro_carta_frete, 2) AS total_liquido,
        coalesce((SELECT max(coalesce(cf.numero_pesagem, '0'))
                    FROM korva_fis.cte_carta_frete cf
                   WHERE cf.id_cte = c.id_cte), 'N/A') AS ticket
   FROM korva_fis.cte c
-  LEFT JOIN korva_fis.cte_viagem_pedido cvp ON cvp.id_cte = c.id_cte
-  LEFT JOIN korva_ven.entidade tom ON tom.id_entidade = c.id_tomador
+  LEFT JOIN korva_fis.cte_viagem_pedido cvp ON cvp.id_cte = c.id_cte)SQL",
+                         CteValoresSql::ValoresCte,
+                         R"SQL(  LEFT JOIN korva_ven.entidade tom ON tom.id_entidade = c.id_tomador
  WHERE c.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)
    AND c.id_tomador = CAST(:ID_TOMADOR AS numeric)
    AND (CAST(:NUMERO_CTE AS numeric) = 0 OR c.numero_documento = CAST(:NUMERO_CTE AS numeric))
@@ -52,7 +54,8 @@ inline constexpr auto qrySelecionaCte = R"SQL(SELECT 0 AS sel,
    AND (CAST(:DATA_FINAL AS timestamp) IS NULL
         OR c.data_emissao < CAST(:DATA_FINAL AS timestamp) + interval '1 day')
    AND c.faturavel
- ORDER BY c.data_emissao, c.id_cte)SQL";
+ ORDER BY c.data_emissao, c.id_cte)SQL");
+inline constexpr const char* qrySelecionaCte = qrySelecionaCteTexto.data();
 
 inline constexpr auto Produtos = R"SQL(SELECT descricao
   FROM korva_ven.produto

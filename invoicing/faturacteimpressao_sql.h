@@ -1,5 +1,7 @@
 #pragma once
 
+#include "invoicing/ctevalores_sql.h"
+
 // The printed freight invoice: one row per CT-e of every invoice in key list 1
 // that belongs to the company. Money is computed here in numeric; the report
 // only shows it. Every value is a bound parameter.
@@ -12,7 +14,11 @@ namespace FaturaCteImpressaoSql {
 // database's own invoice totals do. A quantity of 0 leaves the whole service
 // value as the rate (no per-thousand factor without a quantity). The per-invoice
 // sums and the net value in cents for the amount in words come with every row.
-inline constexpr auto qryFatura = R"SQL(SELECT l.*,
+// The key list is read first, as an array, so that only the printed invoices'
+// CT-e are joined (as a semi-join the planner joined every invoice of the
+// company before looking at the list).
+inline constexpr auto qryFaturaTexto = CteValoresSql::junta(
+    R"SQL(SELECT l.*,
        sum(l.quebra) OVER fatura AS soma_quebra,
        sum(l.seguro) OVER fatura AS soma_seguro,
        sum(l.total_bruto) OVER fatura AS soma_total_bruto,
@@ -59,11 +65,10 @@ inline constexpr auto qryFatura = R"SQL(SELECT l.*,
                CASE WHEN CAST(:PESO_DESTINO AS numeric) = 1
                     THEN coalesce(cvp.peso_chegada, cvp.quantidade_carga) ELSE 0 END AS peso_chegada,
                um.descricao AS unidade_medida,
-               CASE WHEN cvp.quantidade_carga > 0
-                    THEN trunc(coalesce(cvp.valor_cte_utilizado, c.valor_prestacao_servico_total)
-                               * CASE WHEN um.descricao = 'KG' THEN 1000 ELSE 1 END
-                               / cvp.quantidade_carga, 2)
-                    ELSE trunc(coalesce(cvp.valor_cte_utilizado, c.valor_prestacao_servico_total), 2)
+               CASE WHEN cv.quantidade_carga > 0
+                    THEN trunc(cv.valor_servico * CASE WHEN um.descricao = 'KG' THEN 1000 ELSE 1 END
+                               / cv.quantidade_carga, 2)
+                    ELSE trunc(cv.valor_servico, 2)
                END AS taxa,
                v.quebra,
                v.seguro,
@@ -72,7 +77,7 @@ inline constexpr auto qryFatura = R"SQL(SELECT l.*,
                concat(a.codigo_agencia, ' - ', a.cidade, '/', a.uf) AS codigo_agencia,
                concat(c1.numero_conta, '-', c1.digito) AS numero_conta,
                concat(lpad(CAST(b.codigo_banco AS text), 3, '0'), ' - ', b.nome) AS nome_banco,
-               korva_fis.concatena_nota_embarque(c.id_cte) AS nota_embarcada,
+               ne.nota_embarcada,
                CASE c.tipo_cte WHEN 0 THEN 'Normal' WHEN 1 THEN 'Complemento'
                                WHEN 2 THEN 'Anulação' WHEN 3 THEN 'Substituto' END AS tipo_cte
           FROM korva_fis.cte_fatura ctf
@@ -82,7 +87,9 @@ inline constexpr auto qryFatura = R"SQL(SELECT l.*,
                                           AND c1.codigo_empresa = ctf.codigo_empresa
           JOIN korva_fin.agencia a ON a.sequencial_agencia = c1.sequencial_agencia
           JOIN korva_fin.banco b ON b.codigo_banco = a.codigo_banco
-          LEFT JOIN korva_fis.cte_viagem_pedido cvp ON cvp.id_cte = c.id_cte
+          LEFT JOIN korva_fis.cte_viagem_pedido cvp ON cvp.id_cte = c.id_cte)SQL",
+    CteValoresSql::ValoresCte,
+    R"SQL(          CROSS JOIN LATERAL korva_fis.notas_embarque_cte(c.id_cte) ne
           LEFT JOIN korva_fis.cte_pedido cp ON cp.id_cte_pedido = cvp.id_cte_pedido
           LEFT JOIN korva_fis.v_cte_unidade_medida um
                  ON um.codigo_unidade_medida_cte = cp.codigo_unidade_medida_cte
@@ -97,13 +104,14 @@ inline constexpr auto qryFatura = R"SQL(SELECT l.*,
                                                             FROM korva_ven.transportadora t
                                                            WHERE t.id_entidade = c.id_tomador)
                                              THEN 0
-                                             ELSE coalesce(cvp.carta_frete_seguro_valor, 0) END, 2)
+                                             ELSE cv.seguro_carta_frete END, 2)
                            ELSE 0 END AS seguro,
-                      coalesce(c.valor_prestacao_serv_receber, 0) AS total_bruto) v
-         WHERE ctf.id_cte_fatura IN (SELECT k.numero FROM korva.clausula_in k WHERE k.chave = 1)
+                      cv.valor_receber AS total_bruto) v
+         WHERE ctf.id_cte_fatura = ANY (ARRAY(SELECT k.numero FROM korva.clausula_in k WHERE k.chave = 1))
            AND ctf.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)
            AND c.situacao <> 'C') l
 WINDOW fatura AS (PARTITION BY l.id_cte_fatura)
- ORDER BY l.data_emissao, l.id_cte_fatura, l.data_emissao_cte, l.numero_documento, l.id_cte)SQL";
+ ORDER BY l.data_emissao, l.id_cte_fatura, l.data_emissao_cte, l.numero_documento, l.id_cte)SQL");
+inline constexpr const char* qryFatura = qryFaturaTexto.data();
 
 } // namespace FaturaCteImpressaoSql

@@ -44,8 +44,10 @@ TReportElement& linha(TReportBand& banda, const QString& nome, double x, double 
     return banda.add({.kind = TElementKind::Line, .name = nome, .geometry = {x, y, largura, 0}});
 }
 
-// Right-aligned texts keep this gap to the column on their right.
-constexpr double kRecuo = 0.8;
+// Right-aligned texts keep this gap to the column on their right, and a
+// left-aligned text keeps it to a right-aligned one on its left, so that
+// neighbouring texts never read as one.
+constexpr double kRecuo = 1.5;
 
 // The detail columns, left to right: heading, field, width, alignment, format.
 struct Coluna {
@@ -68,11 +70,11 @@ const std::array<Coluna, 15> kColunas = {{
     {"CTe", "CTe", "NUMERO_DOCUMENTO", 8, kCentro, &kSemFormato},
     {"Finalidade", "Finalidade", "TIPO_CTE", 12, kEsquerda, &kSemFormato},
     {"NotaEmbarcada", "NF Embarque", "NOTA_EMBARCADA", 18, kDireita, &kSemFormato},
-    {"Origem", "Origem", "ORIGEM_VIAGEM", 19, kEsquerda, &kSemFormato},
-    {"Destino", "Destino", "DESTINO_VIAGEM", 19, kEsquerda, &kSemFormato},
+    {"Origem", "Origem", "ORIGEM_VIAGEM", 18, kEsquerda, &kSemFormato},
+    {"Destino", "Destino", "DESTINO_VIAGEM", 18, kEsquerda, &kSemFormato},
     {"Produto", "Produto", "PRODUTO_PREDOMINANTE", 18, kEsquerda, &kSemFormato},
-    {"PesoOrigem", "Peso Origem", "PESO", 14.5, kDireita, &kPeso},
-    {"PesoDestino", "Peso Destino", "PESO_CHEGADA", 14.5, kDireita, &kPeso},
+    {"PesoOrigem", "Peso Origem", "PESO", 15.5, kDireita, &kPeso},
+    {"PesoDestino", "Peso Destino", "PESO_CHEGADA", 15.5, kDireita, &kPeso},
     {"ICMS", "ICMS", "ICMS_VALOR", 10.5, kDireita, &kDinheiro},
     {"Tarifa", "Tarifa", "TAXA", 10.5, kDireita, &kDinheiro},
     {"Quebra", "Quebra", "QUEBRA", 10.5, kDireita, &kDinheiro},
@@ -97,8 +99,27 @@ double larguraColuna(const char* nome) {
     return 0;
 }
 
-QString nomeTitulo(const Coluna& c) { return QStringLiteral("ppTitulo") + QLatin1String(c.nome); }
-QString nomeDetalhe(const Coluna& c) { return QStringLiteral("ppDet") + QLatin1String(c.nome); }
+bool aDireita(const Coluna& c) {
+    return c.alinhamento & Qt::AlignRight;
+}
+
+// Where a column's heading and values go, `y` and `altura` in the band.
+QRectF caixaColuna(size_t coluna, double y, double altura) {
+    double x = 0;
+    for (size_t i = 0; i < coluna; ++i)
+        x += kColunas[i].largura;
+    const Coluna& c = kColunas[coluna];
+    const double antes = coluna > 0 && !aDireita(c) && aDireita(kColunas[coluna - 1]) ? kRecuo : 0;
+    const double depois = aDireita(c) ? kRecuo : 0;
+    return {x + antes, y, c.largura - antes - depois, altura};
+}
+
+QString nomeTitulo(const Coluna& c) {
+    return QStringLiteral("ppTitulo") + QLatin1String(c.nome);
+}
+QString nomeDetalhe(const Coluna& c) {
+    return QStringLiteral("ppDet") + QLatin1String(c.nome);
+}
 
 } // namespace
 
@@ -119,12 +140,6 @@ RelatorioFatura::RelatorioFatura(TDataSet* qryFatura)
 void RelatorioFatura::montaCabecalhoPagina() {
     TReportBand& b = ppFatura.pageHeader;
     b.height = 34;
-    // Translucent and first, so the header stays legible through it.
-    TReportElement& cancelado = b.addLabel("ppCancelado", {0, 0, kLargura, 34}, "Cancelado");
-    cancelado.font = fonte(90, true);
-    cancelado.alignment = kCentro;
-    cancelado.color = QColor(200, 0, 0, 110);
-    cancelado.visible = false;
     moldura(b, "ppMolduraLogo", {0, 0, 45, 31});
     b.add({.kind = TElementKind::Image, .name = "ppLogo", .geometry = {1, 1, 43, 29}});
 
@@ -151,6 +166,13 @@ void RelatorioFatura::montaCabecalhoPagina() {
     titulo.font = fonte(22, true);
     titulo.alignment = kCentro;
     linha(b, "ppLinhaCabecalho", 0, 32.5, kLargura);
+    // Over everything else, so the logo does not hide part of the word, and
+    // translucent, so the header stays legible through it.
+    TReportElement& cancelado = b.addLabel("ppCancelado", {0, 0, kLargura, 34}, "Cancelado");
+    cancelado.font = fonte(90, true);
+    cancelado.alignment = kCentro;
+    cancelado.color = QColor(200, 0, 0, 110);
+    cancelado.visible = false;
 
     // Every page shows the mark of the invoice it carries.
     b.BeforePrint = [this](TReportBand& banda) {
@@ -209,19 +231,17 @@ void RelatorioFatura::montaCabecalhoFatura() {
     moldura(b, "ppMolduraExtenso", {0, 35, kLargura, 12});
     legenda(b, "ppLbValorPor", {1, 36.5, 16, 4}, "Valor por", 8);
     legenda(b, "ppLbExtenso", {1, 40.5, 16, 4}, "extenso:", 8);
-    TReportElement extenso{.kind = TElementKind::Memo, .name = "ppExtenso",
-                           .geometry = {18, 35.5, kLargura - 19, 11}};
+    TReportElement extenso{
+        .kind = TElementKind::Memo, .name = "ppExtenso", .geometry = {18, 35.5, kLargura - 19, 11}};
     extenso.font = fonte(12, true);
     extenso.alignment = kCentro;
     b.add(extenso);
 
-    double xc = 0;
-    for (const Coluna& c : kColunas) {
-        const double recuo = c.alinhamento & Qt::AlignRight ? kRecuo : 0;
-        TReportElement& t = legenda(b, nomeTitulo(c), {xc, 48.5, c.largura - recuo, 4},
-                                    QString::fromUtf8(c.titulo), 6);
+    for (size_t i = 0; i < kColunas.size(); ++i) {
+        const Coluna& c = kColunas[i];
+        TReportElement& t =
+            legenda(b, nomeTitulo(c), caixaColuna(i, 48.5, 4), QString::fromUtf8(c.titulo), 6);
         t.alignment = c.alinhamento;
-        xc += c.largura;
     }
     linha(b, "ppLinhaTitulos", 0, 52.7, kLargura);
 
@@ -229,22 +249,19 @@ void RelatorioFatura::montaCabecalhoFatura() {
     b.BeforePrint = [this](TReportBand& banda) {
         const qint64 centavos =
             m_qryFatura->fieldByName("CENTAVOS_LIQUIDO_FATURA").value().toLongLong();
-        banda.findElement("ppExtenso")->text =
-            u'(' + m_extenso.GetExtenso(centavos) + u')';
+        banda.findElement("ppExtenso")->text = u'(' + m_extenso.GetExtenso(centavos) + u')';
     };
 }
 
 void RelatorioFatura::montaDetalhe() {
     TReportBand& b = ppFatura.detail;
     b.height = 3;
-    double x = 0;
-    for (const Coluna& c : kColunas) {
-        const double recuo = c.alinhamento & Qt::AlignRight ? kRecuo : 0;
-        TReportElement& e = campo(b, nomeDetalhe(c), {x, 0, c.largura - recuo, 3},
-                                  QLatin1String(c.campo), 5);
+    for (size_t i = 0; i < kColunas.size(); ++i) {
+        const Coluna& c = kColunas[i];
+        TReportElement& e =
+            campo(b, nomeDetalhe(c), caixaColuna(i, 0, 3), QLatin1String(c.campo), 5);
         e.alignment = c.alinhamento;
         e.displayFormat = *c.formato;
-        x += c.largura;
     }
 }
 
@@ -261,16 +278,17 @@ void RelatorioFatura::montaRodapeFatura() {
         {"ppSubTotal", "ValorFrete", "SOMA_TOTAL_BRUTO"},
     }};
     for (const auto& [nome, coluna, soma] : somas) {
-        TReportElement& e =
-            campo(b, nome, {inicioColuna(coluna), 1, larguraColuna(coluna) - kRecuo, 4}, soma, 6,
-                  true);
+        TReportElement& e = campo(
+            b, nome, {inicioColuna(coluna), 1, larguraColuna(coluna) - kRecuo, 4}, soma, 6, true);
         e.alignment = kDireita;
         e.displayFormat = kDinheiro;
     }
 
     legenda(b, "ppLbObservacao", {0, 7, 30, 4}, "Observação:", 8);
-    TReportElement observacao{.kind = TElementKind::Memo, .name = "ppObservacao",
-                              .geometry = {0, 11, 125, 12}, .fieldName = "OBSERVACAO"};
+    TReportElement observacao{.kind = TElementKind::Memo,
+                              .name = "ppObservacao",
+                              .geometry = {0, 11, 125, 12},
+                              .fieldName = "OBSERVACAO"};
     observacao.font = fonte(7);
     observacao.richText = true;
     b.add(observacao);
@@ -306,15 +324,14 @@ void RelatorioFatura::montaRodapeFatura() {
     liquido.alignment = kDireita;
     liquido.displayFormat = kDinheiro;
 
-    const std::array<const char*, 3> assinaturas = {"Responsavel - Faturamento", "Cliente",
-                                                    "Data"};
+    const std::array<const char*, 3> assinaturas = {"Responsavel - Faturamento", "Cliente", "Data"};
     const double larguraAssinatura = (kLargura - 2 * 8) / 3;
     for (int i = 0; i < 3; ++i) {
         const double xa = i * (larguraAssinatura + 8);
         linha(b, QStringLiteral("ppLinhaAssinatura%1").arg(i + 1), xa, 46, larguraAssinatura);
-        TReportElement& a = b.addLabel(QStringLiteral("ppAssinatura%1").arg(i + 1),
-                                       {xa, 46.5, larguraAssinatura, 4},
-                                       QString::fromUtf8(assinaturas[i]));
+        TReportElement& a =
+            b.addLabel(QStringLiteral("ppAssinatura%1").arg(i + 1),
+                       {xa, 46.5, larguraAssinatura, 4}, QString::fromUtf8(assinaturas[i]));
         a.font = fonte(7);
         a.alignment = kCentro;
     }
@@ -330,14 +347,18 @@ void RelatorioFatura::montaRodapePagina() {
     b.addLabel("ppImpressoEm", {118, 1, 30, 4}, {}).font = fonte(7);
     // The page position in Portuguese whatever the user's language: number
     // and count apart, each with its own words.
-    TReportElement pagina{.kind = TElementKind::SystemData, .name = "ppPagina",
-                          .geometry = {150, 1, 34, 4}, .text = "Página ",
+    TReportElement pagina{.kind = TElementKind::SystemData,
+                          .name = "ppPagina",
+                          .geometry = {150, 1, 34, 4},
+                          .text = "Página ",
                           .systemData = TSystemData::PageNumber};
     pagina.font = fonte(7);
     pagina.alignment = kDireita;
     b.add(pagina);
-    TReportElement paginas{.kind = TElementKind::SystemData, .name = "ppPaginas",
-                           .geometry = {185.6, 1, kLargura - 185.6, 4}, .text = "de ",
+    TReportElement paginas{.kind = TElementKind::SystemData,
+                           .name = "ppPaginas",
+                           .geometry = {185.6, 1, kLargura - 185.6, 4},
+                           .text = "de ",
                            .systemData = TSystemData::PageCount};
     paginas.font = fonte(7);
     b.add(paginas);

@@ -2,7 +2,6 @@
 
 #include "module/connectionsettings.h"
 #include "module/databaseerror.h"
-#include "module/gridlocalizer.h"
 #include "module/sessionhandover.h"
 
 #include "framework/data/defaultconnection.h"
@@ -67,8 +66,9 @@ TDataModule_Library::~TDataModule_Library()
 
 void TDataModule_Library::DataModuleCreate()
 {
-    gridLocalizer().loadFrom(
-        QDir(QCoreApplication::applicationDirPath()).filePath("traducaodevexpress.ini"));
+    // No grid-library translation file is read: our grids show no texts of
+    // their own (no group panel, column menus or empty-grid text); their
+    // column titles are the screens' own texts and their footers only numbers.
     setLanguage(Portuguese);
 }
 

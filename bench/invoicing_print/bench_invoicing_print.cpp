@@ -7,8 +7,8 @@
 //   bench_invoicing_print [--dbname korva_template] [--runs 5]
 //
 // The database must hold the test fixtures (scripts/db-build NAME fixtures);
-// the server comes from the PG* environment. Reports the median and the
-// fastest run of each step.
+// the server comes from the PG* environment. Reports the fastest, median and
+// slowest run of each step and of the two together.
 #include "invoicing/faturacteimpressao_sql.h"
 #include "invoicing/faturaimpressaoopcoes.h"
 #include "invoicing/relatoriofatura.h"
@@ -56,7 +56,8 @@ void geraDados(QSqlDatabase& db) {
                 1105, 'Rio Verde', 'GO', 'Santos', 'SP', 'SOJA EM GRAOS', 4000 + g % 997,
                 4000 + g % 997, -(g % 50), 0, 480
            FROM generate_series(1, 3000) g)");
-    exec(db, R"(INSERT INTO korva_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte, id_cte_pedido,
+    exec(db,
+         R"(INSERT INTO korva_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte, id_cte_pedido,
                 id_modelo_documento, quantidade_carga, peso_chegada, valor_cte_utilizado,
                 carta_frete_seguro_valor, valor_despesas_seguro)
          SELECT 200000 + g, 200000 + g, 11001, 57, 30000 + g, 29950 + g, NULL, 12.34, 25
@@ -117,13 +118,19 @@ void mede(const QString& nome, QSqlDatabase& db, int primeira, int ultima, int r
         m.pdf.push_back(t.nsecsElapsed() / 1e6);
         paginas = documento.pageCount();
     }
+    const auto faixa = [](const std::vector<double>& v) {
+        const auto [menor, maior] = std::minmax_element(v.begin(), v.end());
+        return QStringLiteral("min %1 ms, median %2 ms, max %3 ms")
+            .arg(*menor, 0, 'f', 1)
+            .arg(mediana(v), 0, 'f', 1)
+            .arg(*maior, 0, 'f', 1);
+    };
+    std::vector<double> total(m.consulta.size());
+    for (size_t i = 0; i < total.size(); ++i)
+        total[i] = m.consulta[i] + m.pdf[i];
     out << nome << ": " << qry.recordCount() << " rows, " << paginas << " pages"
-        << "\n  query  median " << mediana(m.consulta) << " ms, best "
-        << *std::min_element(m.consulta.begin(), m.consulta.end()) << " ms"
-        << "\n  PDF    median " << mediana(m.pdf) << " ms, best "
-        << *std::min_element(m.pdf.begin(), m.pdf.end()) << " ms"
-        << "\n  total  median " << mediana(m.consulta) + mediana(m.pdf) << " ms (" << rodadas
-        << " runs)\n";
+        << "\n  query  " << faixa(m.consulta) << "\n  PDF    " << faixa(m.pdf) << "\n  total  "
+        << faixa(total) << " (" << rodadas << " runs)\n";
     out.flush();
 }
 

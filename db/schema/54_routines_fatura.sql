@@ -3,12 +3,22 @@
 -- at all. The entry points run as the owner of the invoice table, which is
 -- how the invoice guards know that a status change comes from them.
 
--- The shipment invoice numbers of a CT-e as one text.
+-- The shipment invoice numbers of a CT-e as one text (one row, null without
+-- notes). A statement over many CT-e joins it laterally: being a set-returning
+-- SQL function, the planner folds it into the statement as an index read per
+-- CT-e, where a call per row would run a routine per row.
+CREATE FUNCTION korva_fis.notas_embarque_cte(p_id_cte numeric) RETURNS TABLE (nota_embarcada varchar)
+    LANGUAGE sql STABLE
+AS $$
+    SELECT CAST(string_agg(n.numero_nota::text, ', ' ORDER BY n.numero_nota) AS varchar)
+      FROM (SELECT DISTINCT numero_nota FROM korva_fis.cte_nota_embarque WHERE id_cte = p_id_cte) n;
+$$;
+
+-- The same text for one CT-e.
 CREATE FUNCTION korva_fis.concatena_nota_embarque(p_id_cte numeric) RETURNS varchar
     LANGUAGE sql STABLE
 AS $$
-    SELECT string_agg(n.numero_nota::text, ', ' ORDER BY n.numero_nota)
-      FROM (SELECT DISTINCT numero_nota FROM korva_fis.cte_nota_embarque WHERE id_cte = p_id_cte) n;
+    SELECT nota_embarcada FROM korva_fis.notas_embarque_cte(p_id_cte);
 $$;
 
 -- The invoice, locked, when the connected user may act on its company.

@@ -10,6 +10,7 @@
 
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -33,6 +34,24 @@ const Zoom Zooms[] = {
 
 constexpr int PageKeySteps = 10;
 
+// A paging arrow: a triangle pointing forward or back, with a bar at its tip
+// for the first and the last page.
+QIcon pagingGlyph(bool forward, bool toEnd, const QColor& colour) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    // Drawn pointing forward; mirrored to point back.
+    if (!forward)
+        painter.setTransform(QTransform(-1, 0, 0, 1, 16, 0));
+    painter.drawPolygon(QPolygonF({QPointF(4, 3), QPointF(11, 8), QPointF(4, 13)}));
+    if (toEnd)
+        painter.drawRect(QRectF(11.5, 3, 2, 10));
+    return QIcon(pixmap);
+}
+
 } // namespace
 
 TF_Preview::TF_Preview(QWidget* parent)
@@ -42,16 +61,25 @@ TF_Preview::TF_Preview(QWidget* parent)
     setBorder(true, true, true);
     setKeyPreview(true);
 
+    // 65 wide at least, wider when the caption in the user's language needs it.
     ToolBarLook::styleButton(ui->B_Sair, 65, true);
     ToolBarLook::styleButton(ui->B_Imprime, 65, true);
-    ui->B_Sair->setFixedSize(65, 50);
-    ui->B_Imprime->setFixedSize(65, 50);
-    for (QToolButton* arrow :
-         {ui->SpeedButton3, ui->SpeedButton4, ui->SpeedButton5, ui->SpeedButton6}) {
-        arrow->setFixedSize(25, 25);
-        arrow->setAutoRaise(true);
+    ui->B_Sair->setFixedHeight(50);
+    ui->B_Imprime->setFixedHeight(50);
+    const struct {
+        QToolButton* button;
+        bool forward;
+        bool toEnd;
+    } arrows[] = {{ui->SpeedButton3, false, true},
+                  {ui->SpeedButton4, false, false},
+                  {ui->SpeedButton5, true, false},
+                  {ui->SpeedButton6, true, true}};
+    for (const auto& arrow : arrows) {
+        arrow.button->setFixedSize(25, 25);
+        arrow.button->setAutoRaise(true);
+        arrow.button->setIcon(pagingGlyph(arrow.forward, arrow.toEnd,
+                                          arrow.button->palette().color(QPalette::ButtonText)));
     }
-    ui->SpeedButton3->setArrowType(Qt::NoArrow);
     ui->ToolBar1->setFrameShape(QFrame::NoFrame);
     ui->ToolBar1->setStyleSheet("#ToolBar1 { border-bottom: 1px solid palette(mid); }");
 
@@ -270,5 +298,4 @@ void TF_Preview::retranslateUi() {
     TForm::retranslateUi();
     ui->retranslateUi(this);
     fillZoomList();
-    ui->L_Status->setText(ui->ppViewer1->pageCount() > 0 ? ui->ppViewer1->statusText() : "...");
 }

@@ -3,6 +3,7 @@
 #include "framework/report/printform5.h"
 #include "framework/ui/guard.h"
 #include "framework/ui/messagebox.h"
+#include "framework/ui/toolbarlook.h"
 #include "ui_relatorioexportar.h"
 
 #include <QFileDialog>
@@ -19,6 +20,8 @@ TF_RelatorioExportar::TF_RelatorioExportar(QWidget* parent)
     setClientWidget(ui->Panel1);
     b_detalhe->hide();
     b_imprime->hide();
+    // The find command saves here, and shows so.
+    B_Localiza->setIcon(ToolBarLook::glyphFor(QStringLiteral("B_Grava")));
     retranslateUi();
     connect(ui->b_arquivo, &QToolButton::clicked, this,
             guarded(this, [this] { b_arquivoClick(); }));

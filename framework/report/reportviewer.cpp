@@ -14,10 +14,10 @@ TReportViewer::TReportViewer(QWidget* parent)
     setObjectName("ppViewer1");
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // Background in the button-shadow colour, pages in the window colour.
-    QPalette p = viewport()->palette();
-    p.setColor(QPalette::Window, palette().color(QPalette::Dark));
-    viewport()->setPalette(p);
+    // Background in the button-shadow colour, pages in the base colour. The
+    // scroll area fills its viewport with the role named here (its own
+    // default is the white of the pages).
+    viewport()->setBackgroundRole(QPalette::Dark);
     viewport()->setAutoFillBackground(true);
     verticalScrollBar()->setSingleStep(20);
     horizontalScrollBar()->setSingleStep(20);
@@ -129,6 +129,13 @@ void TReportViewer::paintEvent(QPaintEvent*) {
     const double scale = pixelsPerMillimetre();
     painter.scale(scale, scale);
     m_document->paintPage(painter, m_page - 1);
+}
+
+void TReportViewer::changeEvent(QEvent* event) {
+    // The status was worded in the language active at the last page change.
+    if (event->type() == QEvent::LanguageChange)
+        updateStatus();
+    QAbstractScrollArea::changeEvent(event);
 }
 
 void TReportViewer::updateStatus() {

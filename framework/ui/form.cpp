@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -23,6 +25,19 @@ bool isEnter(const QKeyEvent* event)
 bool isMemo(const QWidget* w)
 {
     return qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QTextEdit*>(w);
+}
+
+// Lays out `window` for the texts it holds now, innermost layouts first: Qt
+// would pass a change up one level per turn of the event loop.
+void settleLayouts(QWidget* window) {
+    QList<QWidget*> widgets{window};
+    widgets += window->findChildren<QWidget*>(); // every parent before its children
+    for (auto w = widgets.rbegin(); w != widgets.rend(); ++w) {
+        if (QLayout* layout = (*w)->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+    }
 }
 
 } // namespace
@@ -228,8 +243,16 @@ void TForm::keyPressEvent(QKeyEvent* event)
 
 void TForm::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange) {
         retranslateUi();
+        // A window fixed at its first size grows to hold its captions in the
+        // new language (after the controls that translate themselves).
+        if (!m_sizeable && m_placed)
+            QTimer::singleShot(0, this, [this] {
+                settleLayouts(this);
+                setFixedSize(size().expandedTo(minimumSizeHint()));
+            });
+    }
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         runGuarded(this, [this] { FormActivate(); });
     QDialog::changeEvent(event);

@@ -77,6 +77,16 @@ void drawFind(QPainter& p)
     p.drawEllipse(QPointF(13, 13), 8.5, 8.5);
 }
 
+void drawPreview(QPainter& p)
+{
+    page(p);
+    p.setPen(QPen(QColor(60, 60, 60), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(20, 20), QPointF(27, 27));
+    p.setPen(QPen(Navy, 2));
+    p.setBrush(QColor(200, 225, 250));
+    p.drawEllipse(QPointF(15, 15), 6, 6);
+}
+
 void drawFilter(QPainter& p)
 {
     p.setPen(QPen(Navy, 1.5));
@@ -156,6 +166,7 @@ const QHash<QString, Painter>& painters()
         {"B_Filtro", drawFilter},  {"B_Print", drawPrint},      {"B_Imprime", drawPrint},
         {"B_Sair", drawExit},      {"B_Grava", drawSave},       {"B_OK", drawOk},
         {"B_Cancela", drawCross},  {"B_Reabrir", drawReopen},   {"btnBoleto", drawBarcode},
+        {"B_Visualiza", drawPreview},
     };
     return table;
 }

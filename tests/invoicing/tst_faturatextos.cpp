@@ -5,13 +5,17 @@
 
 #include "invoicing/faturactedetalhe.h"
 #include "invoicing/faturactedetalhecte.h"
+#include "invoicing/faturacteimpressao.h"
 
 #include "framework/data/dblookupcombobox.h"
 #include "framework/filter/filtroglobal2.h"
+#include "framework/report/preview.h"
+#include "framework/report/reportviewer.h"
 #include "module/datamodule.h"
 #include "screentexts.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 
 namespace {
 
@@ -24,7 +28,7 @@ void idioma(int language) {
 const ScreenTexts::Exempt kDados{
     {"dblEmpresa", "lblEmitenteNome", "txtEspCobranca", "L_ContaCorrente", "L_Banco",
      "L_BancoDescricao", "L_Agencia", "L_AgenciaDescricao", "dbtNumeroTitulo", "dbtChaveTitulo",
-     "dbtValorTitulo", "dbtValorAberto", "lblTomador", "lblNomeTomador"},
+     "dbtValorTitulo", "dbtValorAberto", "lblTomador", "lblNomeTomador", "L_Status"},
     {"ID", "CNPJ", "CT-e", "OK", "Boleto", "Total", "Ticket", "Manual", "Status"}};
 
 void verifica(QWidget* janela) {
@@ -75,6 +79,29 @@ private slots:
             fecha(d);
         });
         t.clica(QStringLiteral("B_Altera"));
+        QCOMPARE(t.erros, QStringList());
+    }
+
+    // The invoice print window and the preview it opens.
+    void impressaoEVisualizacao() {
+        const auto anterior = TF_Fatura_CTe::setImpressaoFatura(&TF_Fatura_Cte_Impressao::Executa);
+        const auto restaura = qScopeGuard([&] { TF_Fatura_CTe::setImpressaoFatura(anterior); });
+        FaturaTela t;
+        t.pesquisaTodas();
+        t.clica(QStringLiteral("b_SelecionarTodos"));
+        bool visualizou = false;
+        naProximaJanela<TF_Fatura_Cte_Impressao>([&](TF_Fatura_Cte_Impressao* janela) {
+            verifica(janela);
+            naProximaJanela<TF_Preview>([&](TF_Preview* previa) {
+                visualizou = previa->viewer()->pageCount() > 0;
+                verifica(previa);
+                fecha(previa);
+            });
+            janela->findChild<QAbstractButton*>(QStringLiteral("B_Visualiza"))->click();
+            fecha(janela);
+        });
+        t.clica(QStringLiteral("B_Print"));
+        QVERIFY(visualizou);
         QCOMPARE(t.erros, QStringList());
     }
 

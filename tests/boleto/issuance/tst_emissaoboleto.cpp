@@ -4,6 +4,7 @@
 
 #include "emissaoapoio.h"
 #include "modalhelper.h"
+#include "screentexts.h"
 
 #include "boleto/banks/erroboleto.h"
 #include "boleto/issuance/edocimpressaoboleto.h"
@@ -14,6 +15,7 @@
 #include "boleto/issuance/nossonumero.h"
 #include "framework/data/dataset.h"
 #include "module/databaseerror.h"
+#include "module/datamodule.h"
 #include "module/textroutines.h"
 
 #include <QLabel>
@@ -229,6 +231,26 @@ private slots:
                                       "que se atualize \na Faixa de números válidos, acesse o "
                                       "cadastro de Contas Correntes \ne desmarque a opção de "
                                       "\"Exibir aviso de término da faixa\"."));
+    }
+
+    // The range window in Spanish and English: nothing left Portuguese,
+    // nothing cut off. The message itself is worded when the window opens.
+    void faixaNoIdiomaDoUsuario() {
+        EmissaoSessao s;
+        s.db().exec("UPDATE korva_fin.conta_corrente SET numero_boleto = 990 "
+                    "WHERE sequencial_conta_corrente = 24");
+        TF_eDocImpressaoBoleto c;
+        bool mostrou = false;
+        ScreenTexts::Faults faltas;
+        onNextModal([&](QWidget* w) {
+            mostrou = true;
+            faltas = ScreenTexts::check(w, [](int l) { DataModule_Library->setLanguage(l); },
+                                        {{"lblMensagem"}, {}});
+            w->findChild<QToolButton*>("B_Sair")->click();
+        });
+        c.VerificaFaixaNossoNumero(756, 24);
+        QVERIFY(mostrou);
+        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join('\n')));
     }
 
     // A failure of the check itself never stops the slip.

@@ -7,6 +7,8 @@
 #include "framework/report/report.h"
 #include "framework/report/reportviewer.h"
 #include "modalhelper.h"
+#include "module/datamodule.h"
+#include "screentexts.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -133,6 +135,22 @@ private slots:
         });
     }
 
+    // The page shows white on the darker background around it.
+    void pageStandsOutFromTheBackground() {
+        ThreePages f;
+        TF_Preview preview;
+        inPreview(preview, f.r, [&] {
+            TReportViewer* viewer = preview.viewer();
+            const QImage shown = viewer->viewport()->grab().toImage();
+            const int middle = shown.height() / 2;
+            const QColor around = shown.pixelColor(viewer->deadSpace() / 2, middle);
+            const QColor page = shown.pixelColor(shown.width() / 2, middle);
+            QCOMPARE(page, viewer->palette().color(QPalette::Base));
+            QVERIFY2(around.lightness() < page.lightness() - 40,
+                     qPrintable(around.name() + " around a page of " + page.name()));
+        });
+    }
+
     void pagingButtonsAndPageBox() {
         ThreePages f;
         TReport& r = f.r;
@@ -249,6 +267,31 @@ private slots:
             QCOMPARE(bar->value(), bar->singleStep());
             QTest::keyClick(box, Qt::Key_Left);
             QCOMPARE(bar->value(), 0);
+        });
+    }
+
+    // The open preview in Spanish and English: caption, commands, hints, zoom
+    // entries and the page status all follow; nothing is cut off.
+    void followsTheLanguage() {
+        TDataModule_Library module;
+        const auto language = [&module](int l) {
+            module.setLanguage(l);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        };
+        ThreePages f;
+        TF_Preview preview;
+        inPreview(preview, f.r, [&] {
+            // The status reads alike in Portuguese and Spanish; English shows it.
+            const ScreenTexts::Faults faults =
+                ScreenTexts::check(&preview, language, {{"L_Status"}, {}});
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+            auto* status = preview.findChild<QLabel*>("L_Status");
+            preview.findChild<QToolButton*>("SpeedButton5")->click();
+            language(3);
+            QCOMPARE(preview.windowTitle(), QString("Preview"));
+            QCOMPARE(status->text(), QString("Page 2 of 3"));
+            language(1);
+            QCOMPARE(status->text(), QString("Página 2 de 3"));
         });
     }
 };

@@ -1,5 +1,6 @@
 // The print base: the guard of its two commands, the preview, the spreadsheet
-// and PDF exports with their questions, and the export dialog.
+// and PDF exports with their questions, the export dialog, and both windows
+// in every language.
 
 #include "framework/data/dataset.h"
 #include "framework/report/preview.h"
@@ -12,7 +13,9 @@
 #include "framework/ui/guard.h"
 #include "messagescript.h"
 #include "modalhelper.h"
+#include "module/datamodule.h"
 #include "pdftext.h"
+#include "screentexts.h"
 
 #include <QComboBox>
 #include <QJsonArray>
@@ -219,6 +222,53 @@ private slots:
         QCOMPARE(int(widths[4].toDouble()), 19 + 10); // "01/03/2025 14:30:00" over "EMITIDO_EM"
     }
 
+    // A column is as wide as its longest display text + 10 once that passes
+    // the default width, whatever kind and picture made the text.
+    void spreadsheetWidthFollowsTheDisplayText_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("width");
+        const auto row = [](const char* name, FieldKind kind, const char* format,
+                            const QVariant& value, int width) {
+            QTest::newRow(name) << int(kind) << QString(format) << value << width;
+        };
+        row("real", FieldKind::Float, "", 1234567.891, 11 + 10); // "1234567,891"
+        row("real in exponent form", FieldKind::Float, "", -1.23456789012345e-7,
+            21 + 10); // "-1,23456789012345e-07"
+        row("real with picture", FieldKind::Float, "#,0.00;-#,0.00", -1234567.891,
+            13 + 10); // "-1.234.567,89"
+        row("negative whole number", FieldKind::Integer, "", QVariant(qint64(-1234567890)),
+            11 + 10);
+        row("whole number with picture", FieldKind::Integer, "#,0", QVariant(qint64(1234567890)),
+            13 + 10); // "1.234.567.890"
+        row("date with picture", FieldKind::Date, "dd/MM/yyyy hh:mm", QDate(2025, 9, 15),
+            16 + 10); // "15/09/2025 00:00"
+        row("date-time at midnight", FieldKind::DateTime, "",
+            QDateTime(QDate(2025, 9, 15), QTime(0, 0)), 10 + 10);
+        row("date of a five-digit year", FieldKind::Date, "", QDate(12025, 1, 2),
+            QDate(12025, 1, 2).toString("dd/MM/yyyy").size() + 10);
+    }
+    void spreadsheetWidthFollowsTheDisplayText() {
+        QFETCH(int, kind);
+        QFETCH(QString, format);
+        QFETCH(QVariant, value);
+        QFETCH(int, width);
+        TDataSet ds;
+        ds.openLocal({{"X", FieldKind(kind)}});
+        ds.fieldByName("X").setDisplayFormat(format);
+        ds.append();
+        ds.fieldByName("X").setValue(value);
+        ds.post();
+        SamplePrint form;
+        MessageScript messages;
+        const QString path =
+            m_dir.filePath(QString("largura %1.xlsx").arg(QTest::currentDataTag()));
+        form.exportar_excel(&ds, path, 0);
+        const QJsonArray widths = readXlsx(path)["widths"].toArray();
+        QCOMPARE(int(widths[0].toDouble()), width);
+    }
+
     void openingTheSpreadsheetAndItsFailure() {
         TDataSet ds;
         fillSample(ds, 1);
@@ -349,6 +399,29 @@ private slots:
         QVERIFY(QFile::exists(m_dir.filePath(written)));
         QVERIFY(!QFile::exists(m_dir.filePath(written + ".pdf")));
         QVERIFY(pdfPages(m_dir.filePath(written))[0].contains("RELATORIO EXPORTADO"));
+    }
+
+    void followsTheLanguage_data() {
+        QTest::addColumn<bool>("exportDialog");
+        QTest::newRow("print form") << false;
+        QTest::newRow("export dialog") << true;
+    }
+
+    // The open window in Spanish and English: nothing left Portuguese, no
+    // caption cut off.
+    void followsTheLanguage() {
+        QFETCH(bool, exportDialog);
+        TDataModule_Library module;
+        std::unique_ptr<TForm> window;
+        if (exportDialog)
+            window = std::make_unique<TF_RelatorioExportar>();
+        else
+            window = std::make_unique<TF_Print_Form5>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const ScreenTexts::Faults faults = ScreenTexts::check(
+            window.get(), [&module](int l) { module.setLanguage(l); }, {{}, {"Excel", "PDF"}});
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 };
 

@@ -1,13 +1,16 @@
 // The accounting inconsistency window prints its report: header texts, the
-// full description as a growing memo, footer; straight to the printer.
+// full description as a growing memo, footer; straight to the printer. The
+// window follows the language.
 
 #include "module/errors/processarcontabilizacaoinconsistencia.h"
 
 #include "framework/data/dataset.h"
 #include "framework/report/reportdocument.h"
 #include "framework/report/reportoutput.h"
+#include "module/datamodule.h"
 #include "modulesession.h"
 #include "pdftext.h"
+#include "screentexts.h"
 
 #include <QLocale>
 #include <QSqlError>
@@ -84,6 +87,24 @@ private slots:
         for (const QString& line : page.split('\n'))
             wrapped += line.contains("vínculo") || line.contains("custo");
         QVERIFY(wrapped >= 3);
+    }
+
+    // The window with a row, in Spanish and English: caption, command and
+    // column titles follow; nothing is cut off.
+    void followsTheLanguage() {
+        ModuleSession session;
+        QSqlQuery insert(session.db().database());
+        QVERIFY2(insert.exec("INSERT INTO korva_fis.inconsistencia_contabilizacao "
+                             "(codigo_empresa, data, chave, especie, documento, descricao_erro) "
+                             "VALUES (1, '2025-03-05', 901, 'Fatura', 'DOC-901', 'Sem conta')"),
+                 qPrintable(insert.lastError().text()));
+        TF_ProcessarContabilizacaoInconsistencia window;
+        window.Q_Inconsistencia->open();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const ScreenTexts::Faults faults =
+            ScreenTexts::check(&window, [](int l) { DataModule_Library->setLanguage(l); });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 };
 

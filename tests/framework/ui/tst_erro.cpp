@@ -5,8 +5,10 @@
 #include "framework/ui/guard.h"
 #include "messagescript.h"
 #include "modalhelper.h"
+#include "module/datamodule.h"
 #include "modulesession.h"
 #include "screenroutines.h"
+#include "screentexts.h"
 
 #include <QClipboard>
 #include <QPlainTextEdit>
@@ -101,6 +103,19 @@ CREATE FUNCTION pkg_inconsistencia_contabil.zera_inconsistencia() RETURNS void
         QCOMPARE(m_dialog->sMensagemTecnica, raw);
         QVERIFY(!m_dialog->isVisible());
         QCOMPARE(db().scalar("SELECT count(*) FROM tst_zera").toInt(), 0);
+    }
+
+    // The open dialog in Spanish and English: nothing left Portuguese,
+    // nothing cut off.
+    void followsTheLanguage()
+    {
+        ScreenTexts::Faults faults{"the dialog did not open"};
+        onNextModal([&](QWidget* w) {
+            faults = ScreenTexts::check(w, [](int l) { DataModule_Library->setLanguage(l); });
+            childNamed<QPushButton>(w, "SpeedButton1")->click();
+        });
+        m_dialog->Translate(nullptr, "duplicate key");
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     void copiesTheTechnicalInformation()

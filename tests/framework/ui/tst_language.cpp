@@ -1,13 +1,40 @@
 #include "framework/ui/detailgrid2.h"
 #include "framework/ui/detailgrid5.h"
 #include "framework/ui/entrygrid5.h"
+#include "framework/ui/form.h"
 #include "framework/ui/messagebox.h"
 #include "module/datamodule.h"
 #include "module/errors/erro.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
+
+namespace {
+
+// A window of fixed size whose caption, two layouts deep, is longer in the
+// other language.
+class FixedWindow : public TForm {
+public:
+    FixedWindow() {
+        auto* options = new QWidget(this);
+        caption = new QCheckBox(options);
+        (new QHBoxLayout(options))->addWidget(caption);
+        (new QVBoxLayout(this))->addWidget(options);
+        setBorder(false, false, false);
+        retranslateUi();
+    }
+    QString text = QStringLiteral("Peso");
+    QCheckBox* caption;
+
+protected:
+    void retranslateUi() override { caption->setText(text); }
+};
+
+} // namespace
 
 // Switching the language re-translates the windows that are open.
 class TestLanguage : public QObject {
@@ -65,6 +92,20 @@ private slots:
         QCOMPARE(dialog.findChild<QAction*>("Modifica1")->shortcut(),
                  QKeySequence(Qt::ALT | Qt::Key_Return));
         module.setLanguage(1);
+    }
+
+    // A window of fixed size grows to hold a caption that got longer.
+    void fixedWindowGrows() {
+        FixedWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int before = window.width();
+        window.text = QStringLiteral("Destination Weight of the Cargo");
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&window, &change);
+        QTRY_VERIFY(window.width() > before);
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QVERIFY(window.caption->width() >= window.caption->sizeHint().width());
     }
 };
 

@@ -95,9 +95,10 @@ inline void addActions(QList<Site>& sites, const QString& where, const QList<QAc
     }
 }
 
-// The Portuguese texts the language's translation files translate (also those
-// whose translation reads the same, "Filtro" in Spanish), as shown: without
-// "&" marks. `suffix`: "es" or "en".
+// The Portuguese texts whose translation in the language's files reads the
+// same ("Filtro" in Spanish), as shown: without "&" marks. A text that stays
+// Portuguese although its translation differs was not translated on screen
+// (no tr(), a wrong context, a file not loaded). `suffix`: "es" or "en".
 inline QSet<QString> translatedSources(const QString& suffix) {
     QSet<QString> sources;
     const QDir dir(QStringLiteral(KORVA_TRANSLATIONS_DIR));
@@ -115,7 +116,7 @@ inline QSet<QString> translatedSources(const QString& suffix) {
             } else if (xml.name() == QLatin1String("translation")) {
                 const bool unfinished =
                     xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
-                if (!xml.readElementText().isEmpty() && !unfinished)
+                if (!unfinished && plain(xml.readElementText()) == plain(source))
                     sources.insert(plain(source));
             }
         }
@@ -169,9 +170,9 @@ inline QList<Site> collect(QWidget* root, const Exempt& exempt = {}) {
     return sites;
 }
 
-// Texts that read the same in Portuguese and in the other language and that
-// the language's translation files do not translate: texts left Portuguese.
-// Sites are paired by where they are.
+// Texts that read the same in Portuguese and in the other language, unless
+// `translated` (translatedSources) says their translation reads the same:
+// texts left Portuguese. Sites are paired by where they are.
 inline Faults untranslated(const QList<Site>& portuguese, const QList<Site>& other,
                            const QSet<QString>& translated, const Exempt& exempt = {}) {
     QHash<QString, QString> before;
