@@ -85,7 +85,16 @@ void rollback(const QSqlDatabase& db) {
 
 void keepFailedStatement(QSqlQuery& failed) {
     const QSqlDriver* driver = failed.driver();
-    if (!inFailedTransaction(driver))
+    PGconn* conn = connectionOf(driver);
+    if (!conn)
+        return;
+    // A statement read row by row leaves the end of its failure unread and the
+    // session "active": read it, as the driver does before its next statement.
+    if (PQtransactionStatus(conn) == PQTRANS_ACTIVE) {
+        while (PGresult* rest = PQgetResult(conn))
+            PQclear(rest);
+    }
+    if (PQtransactionStatus(conn) != PQTRANS_INERROR)
         return;
     freeFinishedStatements();
     keptStatements().push_back(std::move(failed));

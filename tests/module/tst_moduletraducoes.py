@@ -31,7 +31,7 @@ def main():
         extracted = Path(tmp) / "module.ts"
         subprocess.run(
             [lupdate, "-silent", "-locations", "none", "-extensions", "cpp,h,ui",
-             module_dir, "-ts", str(extracted)],
+             "-I", str(Path(module_dir).parent), module_dir, "-ts", str(extracted)],
             check=True)
         wanted = sorted(messages(extracted))
     if not wanted:

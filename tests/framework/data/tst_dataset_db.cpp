@@ -313,6 +313,7 @@ void TestDataSetDb::failedStatementFreedAfterRollback() {
                       "where statement like '%INSERT INTO T_ITEM%'")
             .toInt();
     };
+    const int before = allocated();
     DbTransaction::start(db());
     try {
         if (dataSet) {
@@ -331,7 +332,7 @@ void TestDataSetDb::failedStatementFreedAfterRollback() {
     } catch (const DatabaseError&) {
     }
     DbTransaction::rollback(db());
-    QCOMPARE(allocated(), 0);
+    QCOMPARE(allocated(), before);
     QCOMPARE(scalar("select count(*) from t_item").toInt(), 3);
 }
 
