@@ -1,19 +1,19 @@
 #include "framework/data/pgrowreader.h"
 
-#include "framework/data/localzone.h"
-
 #include <QDateTime>
 #include <QHash>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <QTimeZone>
 
 #include <libpq-fe.h>
 
 #include <cctype>
 #include <charconv>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -117,14 +117,19 @@ private:
     static constexpr int kIrregular = 1 << 30;
 
     // The local offset when it is the same from `from` to `to` on that day.
-    static int offsetOver(const QDate& date, const QTime& from, const QTime& to) {
-        const QDateTime first(date, from);
-        const QDateTime last(date, to);
+    int offsetOver(const QDate& date, const QTime& from, const QTime& to) {
+        if (!m_zone)
+            m_zone = QTimeZone::systemTimeZone();
+        const QDateTime first(date, from, *m_zone);
+        const QDateTime last(date, to, *m_zone);
         const bool regular = first.isValid() && last.isValid() && first.time() == from &&
                              last.time() == to && first.offsetFromUtc() == last.offsetFromUtc();
         return regular ? first.offsetFromUtc() : kIrregular;
     }
 
+    // The zone's own rules, read once, rather than the C library's, which
+    // looks at /etc/localtime again on each conversion while TZ is unset.
+    std::optional<QTimeZone> m_zone;
     QHash<qint64, int> m_days;
     QHash<qint64, int> m_hours;
     qint64 m_lastDay = std::numeric_limits<qint64>::min();
@@ -224,7 +229,6 @@ bool readPgRows(QSqlQuery& query, const QSqlRecord& record,
     if (!result || PQresultStatus(result) != PGRES_TUPLES_OK)
         return false;
 
-    useCachedLocalZone();
     const int columns = PQnfields(result);
     const int rows = PQntuples(result);
     if (record.count() != columns)

@@ -367,7 +367,13 @@ void TestDataSetDb::readerGivesTheDriversValues_data() {
           "'2025-03-06 08:30:15.25'::timestamp", "'2025-03-06 00:00:00'::timestamp",
           "'infinity'::timestamp", "'2025-03-06 08:30:15+02'::timestamptz",
           "'08:30:15'::time", "'\\x00ff'::bytea", "'{1,2}'::int[]", "null::numeric",
-          "null::timestamp"})
+          "null::timestamp",
+          // Around daylight-saving changes when run with TZ=America/Sao_Paulo
+          // (test_data_dataset_db_dst): a skipped hour, a repeated hour, and
+          // regular hours of those days.
+          "'2018-11-04 00:30:00'::timestamp(0)", "'2018-11-04 12:00:00'::timestamp(0)",
+          "'2018-11-03 23:59:59'::timestamp(0)", "'2019-02-16 23:30:00'::timestamp(0)",
+          "'2019-02-16 22:59:59'::timestamp(0)", "'2019-02-17 00:00:00'::timestamp(0)"})
         QTest::newRow(e) << QString::fromUtf8(e);
 }
 
