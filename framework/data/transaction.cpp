@@ -83,9 +83,8 @@ void rollback(const QSqlDatabase& db) {
     freeFinishedStatements();
 }
 
-void keepFailedStatement(QSqlQuery& failed) {
-    const QSqlDriver* driver = failed.driver();
-    PGconn* conn = connectionOf(driver);
+void keepFailedStatement(const QSqlQuery& failed) {
+    PGconn* conn = connectionOf(failed.driver());
     if (!conn)
         return;
     // A statement read row by row leaves the end of its failure unread and the
@@ -97,8 +96,12 @@ void keepFailedStatement(QSqlQuery& failed) {
     if (PQtransactionStatus(conn) != PQTRANS_INERROR)
         return;
     freeFinishedStatements();
-    keptStatements().push_back(std::move(failed));
-    failed = QSqlQuery(driver->createResult());
+    // A copy shares the caller's statement, which stays usable (after a
+    // rollback to a savepoint) while the copy delays its freeing.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    keptStatements().push_back(failed);
+    QT_WARNING_POP
 }
 
 } // namespace DbTransaction

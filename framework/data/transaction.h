@@ -14,11 +14,11 @@ void start(const QSqlDatabase& db);
 void commit(const QSqlDatabase& db);
 void rollback(const QSqlDatabase& db);
 
-// Takes over a statement that has just failed. When the failure aborted the
-// session's transaction, the statement is kept until that transaction ends:
-// freeing it sends DEALLOCATE, which the server refuses inside an aborted
-// transaction and so leaves the statement allocated on the (shared) session.
-// `failed` is left an empty query of the same connection.
-void keepFailedStatement(QSqlQuery& failed);
+// Called with a statement that has just failed. When the failure aborted the
+// session's transaction, the statement is kept allocated until that
+// transaction ends: freeing it sends DEALLOCATE, which the server refuses
+// inside an aborted transaction, leaving it allocated on the (shared)
+// session. The caller's query stays as it is.
+void keepFailedStatement(const QSqlQuery& failed);
 
 } // namespace DbTransaction
