@@ -14,7 +14,12 @@ function(korva_add_test)
   # names taken from the data, and tests running side by side share fixtures.
   set(env "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8"
           "XDG_CACHE_HOME=${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}-cache")
-  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+  # Instrumented code runs several times slower; the limit only catches hangs.
+  set(timeout 300)
+  if(KORVA_SANITIZE)
+    set(timeout 900)
+  endif()
+  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${timeout})
   if(T_DATABASE)
     set_tests_properties(${T_NAME} PROPERTIES LABELS database)
   endif()

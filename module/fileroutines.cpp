@@ -25,6 +25,7 @@
 
 namespace {
 
+// `text` is marked for translation where it is written (context "Rotinas").
 std::runtime_error fileError(const char* text, const QString& path)
 {
     return std::runtime_error(
@@ -40,13 +41,15 @@ QString PastaArquivosUsuario()
     QDir().mkpath(base);
     const QByteArray name = QFile::encodeName(folder);
     if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
-        throw fileError("Não foi possível criar a pasta %1.", folder);
+        throw fileError(QT_TRANSLATE_NOOP("Rotinas", "Não foi possível criar a pasta %1."), folder);
     // Only a real folder of this user, closed to everyone else, may hold slips.
     struct stat info {};
     if (::lstat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
-        throw fileError("A pasta %1 não pertence ao usuário.", folder);
+        throw fileError(QT_TRANSLATE_NOOP("Rotinas", "A pasta %1 não pertence ao usuário."),
+                        folder);
     if ((info.st_mode & 0077) != 0 && ::chmod(name.constData(), 0700) != 0)
-        throw fileError("Não foi possível proteger a pasta %1.", folder);
+        throw fileError(QT_TRANSLATE_NOOP("Rotinas", "Não foi possível proteger a pasta %1."),
+                        folder);
     return folder;
 }
 
@@ -55,7 +58,7 @@ QString CaminhoArquivoUsuario(const QString& nome)
     // A name, not a path: whatever it holds stays inside the private folder.
     const QString name = NomeArquivoValido(QFileInfo(nome).fileName());
     if (name.isEmpty() || name == "." || name == "..")
-        throw fileError("Nome de arquivo inválido: %1.", nome);
+        throw fileError(QT_TRANSLATE_NOOP("Rotinas", "Nome de arquivo inválido: %1."), nome);
     return QDir(PastaArquivosUsuario()).filePath(name);
 }
 
@@ -71,7 +74,8 @@ std::unique_ptr<QFile> CriaArquivoUsuario(const QString& nome)
     // Nobody else can enter the folder, so the file is still the one made above.
     auto file = std::make_unique<QFile>(path);
     if (!closed || !file->open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw fileError("Não foi possível gravar o arquivo %1.", path);
+        throw fileError(QT_TRANSLATE_NOOP("Rotinas", "Não foi possível gravar o arquivo %1."),
+                        path);
     return file;
 }
 
@@ -79,7 +83,8 @@ QString GravaArquivoUsuario(const QString& nome, const QByteArray& dados)
 {
     const std::unique_ptr<QFile> file = CriaArquivoUsuario(nome);
     if (file->write(dados) != dados.size() || !file->flush())
-        throw fileError("Não foi possível gravar o arquivo %1.", file->fileName());
+        throw fileError(QT_TRANSLATE_NOOP("Rotinas", "Não foi possível gravar o arquivo %1."),
+                        file->fileName());
     return file->fileName();
 }
 

@@ -70,7 +70,8 @@ double ProximaSequencia(const QString& sequencia)
     const bool prepared = q.prepare("SELECT nextval(CAST(:nome AS regclass)) AS sequencial");
     q.bindValue(":nome", name);
     if (!prepared || !q.exec() || !q.next())
-        throw DatabaseError(QStringLiteral("Sequence %1 não existe!").arg(name));
+        throw DatabaseError(
+            QCoreApplication::translate("Rotinas", "Sequence %1 não existe!").arg(name));
     return q.value(0).toDouble();
 }
 

@@ -3,6 +3,7 @@
 #include "module/databaseerror.h"
 #include "module/rotinas.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 QString SubstituiTexto(const QString& texto, const QString& procura, const QString& troca)
@@ -130,7 +131,8 @@ QString EmbaralhaTexto(const QString& modo, const QString& texto, const QString&
 {
     const QString key = ValorConfiguracao("chave_embaralhamento").toString();
     if (key.size() != kTamanhoChaveEmbaralhamento)
-        throw DatabaseError(QStringLiteral(
+        throw DatabaseError(QCoreApplication::translate(
+            "Rotinas",
             "A chave de embaralhamento da configuração (korva.config_korva) não está definida."));
     return EmbaralhaTexto(modo, texto, prefixoChave, key);
 }

@@ -52,27 +52,4 @@
         <translation>Blank or invalid Nosso Número (</translation>
     </message>
 </context>
-<context>
-    <name>Rotinas</name>
-    <message>
-        <source>Não foi possível criar a pasta %1.</source>
-        <translation>The folder %1 could not be created.</translation>
-    </message>
-    <message>
-        <source>A pasta %1 não pertence ao usuário.</source>
-        <translation>The folder %1 does not belong to the user.</translation>
-    </message>
-    <message>
-        <source>Não foi possível proteger a pasta %1.</source>
-        <translation>The folder %1 could not be protected.</translation>
-    </message>
-    <message>
-        <source>Nome de arquivo inválido: %1.</source>
-        <translation>Invalid file name: %1.</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar o arquivo %1.</source>
-        <translation>The file %1 could not be written.</translation>
-    </message>
-</context>
 </TS>

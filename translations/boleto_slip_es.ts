@@ -52,27 +52,4 @@
         <translation>Nosso Número en blanco o no válido (</translation>
     </message>
 </context>
-<context>
-    <name>Rotinas</name>
-    <message>
-        <source>Não foi possível criar a pasta %1.</source>
-        <translation>No fue posible crear la carpeta %1.</translation>
-    </message>
-    <message>
-        <source>A pasta %1 não pertence ao usuário.</source>
-        <translation>La carpeta %1 no pertenece al usuario.</translation>
-    </message>
-    <message>
-        <source>Não foi possível proteger a pasta %1.</source>
-        <translation>No fue posible proteger la carpeta %1.</translation>
-    </message>
-    <message>
-        <source>Nome de arquivo inválido: %1.</source>
-        <translation>Nombre de archivo no válido: %1.</translation>
-    </message>
-    <message>
-        <source>Não foi possível gravar o arquivo %1.</source>
-        <translation>No fue posible grabar el archivo %1.</translation>
-    </message>
-</context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "framework/data/dataseterrors.h"
 #include "framework/data/sqlparams.h"
+#include "framework/data/transaction.h"
 
 #include <QDateTime>
 #include <QSqlError>
@@ -36,7 +37,10 @@ QSqlQuery runBoundStatement(const QSqlDatabase& db, const QString& sql,
         throw EDatabaseError(databaseErrorText(query));
     for (const QString& name : parsed.occurrences)
         query.addBindValue(bindable(valueOf(name)));
-    if (!query.exec())
-        throw EDatabaseError(databaseErrorText(query));
+    if (!query.exec()) {
+        const QString text = databaseErrorText(query);
+        DbTransaction::keepFailedStatement(query);
+        throw EDatabaseError(text);
+    }
     return query;
 }

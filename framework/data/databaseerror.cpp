@@ -1,5 +1,7 @@
 #include "framework/data/databaseerror.h"
 
+#include "framework/data/transaction.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -10,6 +12,13 @@ namespace {
     // The server's own message (with its detail) is what the error dialog
     // turns into the user's wording; the driver's prefix adds nothing.
     throw DatabaseError(e.databaseText().isEmpty() ? e.text() : e.databaseText());
+}
+
+[[noreturn]] void throwFailure(QSqlQuery& q)
+{
+    const QSqlError e = q.lastError();
+    DbTransaction::keepFailedStatement(q);
+    throwError(e);
 }
 
 } // namespace
@@ -23,11 +32,11 @@ void prepareOrThrow(QSqlQuery& q, const QString& sql)
 void execOrThrow(QSqlQuery& q)
 {
     if (!q.exec())
-        throwError(q.lastError());
+        throwFailure(q);
 }
 
 void execOrThrow(QSqlQuery& q, const QString& sql)
 {
     if (!q.exec(sql))
-        throwError(q.lastError());
+        throwFailure(q);
 }

@@ -22,7 +22,9 @@ class QSqlQuery;
 // (else the refusal would only surface as a confusing error of the execution).
 void prepareOrThrow(QSqlQuery& q, const QString& sql);
 // Runs the prepared `q`; throws DatabaseError with the server's message.
+// When the failure aborted the transaction, the statement is freed only once
+// the transaction ends (DbTransaction::keepFailedStatement).
 void execOrThrow(QSqlQuery& q);
 // Runs `sql`, which has no parameters, unprepared (SET and other utility
-// statements cannot be prepared); throws DatabaseError.
+// statements cannot be prepared); throws DatabaseError, as above.
 void execOrThrow(QSqlQuery& q, const QString& sql);

@@ -2,6 +2,8 @@
 
 #include <QSqlDatabase>
 
+class QSqlQuery;
+
 // Transaction control on a connection that may be shared with the host: the
 // server session, not Qt, knows whether a transaction is open, so the state is
 // read from libpq. Each call throws EDatabaseError when the server refuses.
@@ -29,5 +31,12 @@ template <typename Body> void inOneUnit(const QSqlDatabase& db, Body body) {
         throw;
     }
 }
+
+// Called with a statement that has just failed. When the failure aborted the
+// session's transaction, the statement is kept allocated until that
+// transaction ends: freeing it sends DEALLOCATE, which the server refuses
+// inside an aborted transaction, leaving it allocated on the (shared)
+// session. The caller's query stays as it is.
+void keepFailedStatement(const QSqlQuery& failed);
 
 } // namespace DbTransaction

@@ -4,10 +4,6 @@
 
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("TF_ProcessarContabilizacaoInconsistencia", text);
-}
-
 constexpr double Width = 190;
 
 void line(TReportBand& band, double top) {

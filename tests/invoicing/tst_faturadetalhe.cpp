@@ -13,6 +13,7 @@
 #include "framework/data/transaction.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTabWidget>
 
@@ -496,19 +497,50 @@ private slots:
         QCOMPARE(t.erros, QStringList());
     }
 
+    void fechaRecusadoPeloBanco_data() {
+        QTest::addColumn<int>("empresa");
+        QTest::addColumn<QStringList>("antes");
+        QTest::addColumn<qint64>("fatura");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("sem CT-e") << 2 << QStringList() << qint64(9004) << "não possui CT-e";
+        // CT-e 1020's title has R$ 1.000,00 received already.
+        QTest::newRow("CT-e com recebimento parcial")
+            << 1
+            << QStringList{"INSERT INTO korva_fis.cte_fatura (id_cte_fatura, numero_fatura, "
+                           "data_vencimento, data_emissao, codigo_empresa, id_entidade_tomador, "
+                           "sequencial_conta_corrente, codigo_instrucao, id_especie_cobranca) "
+                           "VALUES (9150, '009150/25', '2025-06-30', '2025-06-01', 1, 1003, "
+                           "22, 1, 42)",
+                           "INSERT INTO korva_fis.cte_fatura_item (id_cte_fatura_item, "
+                           "id_cte_fatura, id_cte) VALUES (9301, 9150, 5020), (9302, 9150, 5021)"}
+            << qint64(9150) << "recebimento parcial: 1020/1";
+    }
+    // The refusal reaches the user, nothing stays open, and the refused
+    // statement is freed after the rollback: freed inside the aborted
+    // transaction, the server refuses to free it ("current transaction is
+    // aborted") and it stays allocated on the session.
     void fechaRecusadoPeloBanco() {
-        FaturaTela t(2);
-        altera(t, 9004, [&](Detalhe* d) {
+        QFETCH(int, empresa);
+        QFETCH(QStringList, antes);
+        QFETCH(qint64, fatura);
+        QFETCH(QString, motivo);
+        QTest::failOnWarning(QRegularExpression("current transaction is aborted"));
+        FaturaTela t(empresa, antes);
+        altera(t, fatura, [&](Detalhe* d) {
             t.caixas.then(QMessageBox::Yes);
             clica(d, "B_Reabrir");
             QCOMPARE(em<QAbstractButton>(d, "B_Reabrir")->text(), QString("&Fechar"));
             QVERIFY(em<QWidget>(d, "pnlFatura")->isEnabled());
             QVERIFY(!em<QWidget>(d, "pnlTituloConvertido")->isVisible());
+            QCOMPARE(t.valor("SELECT count(*) FROM pg_prepared_statements WHERE statement "
+                             "LIKE '%fechar_reabrir_fatura%'")
+                         .toInt(),
+                     0);
             clica(d, "B_Sair");
         });
         QCOMPARE(t.erros.size(), 1);
-        QVERIFY2(t.erros.first().contains("não possui CT-e"), qPrintable(t.erros.first()));
-        QCOMPARE(situacao(t, 9004), QString("A"));
+        QVERIFY2(t.erros.first().contains(motivo), qPrintable(t.erros.first()));
+        QCOMPARE(situacao(t, fatura), QString("A"));
         QVERIFY(!DbTransaction::inTransaction(t.db().database()));
     }
 

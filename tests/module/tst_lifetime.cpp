@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include <functional>
+
 class LifetimeTest : public QObject {
     Q_OBJECT
 private slots:
@@ -22,6 +24,8 @@ private slots:
     void handOverFailureReachesCaller();
     void dbSyncAdoptsSessionAndSetsLanguage();
     void dbSyncRefusesAClosedHandle();
+    void closedHandleRefusedInUserLanguage_data();
+    void closedHandleRefusedInUserLanguage();
     void loadLeavesHostLocale();
 };
 
@@ -158,6 +162,50 @@ void LifetimeTest::dbSyncRefusesAClosedHandle()
     host = QSqlDatabase();
     QSqlDatabase::removeDatabase("closed-host");
     QSqlDatabase::removeDatabase("host-closed-later");
+}
+
+void LifetimeTest::closedHandleRefusedInUserLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("Portuguese") << "1"
+                                << "A conexão recebida do sistema principal não está aberta.";
+    QTest::newRow("Spanish") << "2"
+                             << "La conexión recibida del sistema principal no está abierta.";
+    QTest::newRow("English") << "3"
+                             << "The connection received from the main system is not open.";
+}
+
+// The host closed the session it handed over: the module's next statement and
+// a repeated synchronisation are refused in the language the host asked for.
+void LifetimeTest::closedHandleRefusedInUserLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    TestDatabase tdb;
+    ModuleLifetime::LibraryLoad();
+    QSqlDatabase host = QSqlDatabase::cloneDatabase(tdb.database(), "host-language");
+    QVERIFY(host.open());
+    exec(host, QString("INSERT INTO korva.korva_session (name, n_value, c_value) VALUES "
+                       "('*BDE*LANGUAGE', 1, '%1')")
+                   .arg(language));
+    ModuleLifetime::DBSync(host);
+    host.close();
+
+    const auto refusal = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    };
+    QCOMPARE(refusal([] { DataModule_Library->Database1(); }), expected);
+    QCOMPARE(refusal([&] { ModuleLifetime::DBSync(host); }), expected);
+
+    ModuleLifetime::LibExit();
+    host = QSqlDatabase();
+    QSqlDatabase::removeDatabase("host-language");
 }
 
 void LifetimeTest::loadLeavesHostLocale()

@@ -5,10 +5,8 @@
 #include "boleto/banks/motor.h"
 #include "boleto/banks/tools/entrada.h"
 
-#include <chrono>
 #include <climits>
 #include <cstdio>
-#include <ctime>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -27,15 +25,6 @@ const char* const Uso =
     "uso: boleto-linha banco=CODIGO vencimento=dd/mm/aaaa valor=1234.56 [Nome=valor ...]\n"
     "     boleto-linha --valida LINHA_OU_CODIGO [--referencia dd/mm/aaaa]\n"
     "     boleto-linha --pdf ARQUIVO banco=CODIGO ... (o boleto impresso, por boleto-linha-pdf)\n";
-
-Data hoje() {
-    const std::time_t agora = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&agora, &local);
-    return Data{std::chrono::year(local.tm_year + 1900),
-                std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
-                std::chrono::day(static_cast<unsigned>(local.tm_mday))};
-}
 
 std::string valorDecimal(std::int64_t centavos) {
     char texto[32];

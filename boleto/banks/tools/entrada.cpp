@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <ctime>
 #include <string>
 #include <utility>
 
@@ -60,6 +62,15 @@ int exigirInteiro(std::string_view nome, std::string_view valor) {
 }
 
 } // namespace
+
+Data hoje() {
+    const std::time_t agora = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&agora, &local);
+    return Data{std::chrono::year(local.tm_year + 1900),
+                std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
+                std::chrono::day(static_cast<unsigned>(local.tm_mday))};
+}
 
 std::int64_t lerValorDecimal(std::string_view texto) {
     const auto recusar = [&] {

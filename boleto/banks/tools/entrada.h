@@ -9,6 +9,9 @@
 // Reading a title from the tool's name=value arguments.
 namespace korva::boleto {
 
+// Today on the machine's local clock: the default processing and reference date.
+Data hoje();
+
 // "1234.56" (a decimal point, at most two decimals) in cents; refuses anything else.
 std::int64_t lerValorDecimal(std::string_view texto);
 

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QGuiApplication>
 
-#include <ctime>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -23,15 +22,6 @@ const char* const Uso =
     "                      [Nome=valor ...] [NomeCedente=...] [DocumentoCedente=...]\n"
     "                      [DocumentoSacado=...] [PixCopiaECola=...]\n"
     "     (NomeSacado= dá o nome do pagador; os demais nomes são os de boleto-linha)\n";
-
-Data hoje() {
-    const std::time_t agora = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&agora, &local);
-    return Data{std::chrono::year(local.tm_year + 1900),
-                std::chrono::month(static_cast<unsigned>(local.tm_mon + 1)),
-                std::chrono::day(static_cast<unsigned>(local.tm_mday))};
-}
 
 // Takes the value of `nome=` out of the arguments (names without regard to case).
 std::optional<QString> retirar(std::vector<std::string_view>& argumentos, const QString& nome) {

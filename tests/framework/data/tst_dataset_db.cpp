@@ -1,3 +1,4 @@
+#include "framework/data/databaseerror.h"
 #include "framework/data/dataset.h"
 #include "framework/data/datasetmodel.h"
 #include "framework/data/dbgrid.h"
@@ -7,6 +8,7 @@
 
 #include "modulesession.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -29,6 +31,8 @@ private slots:
     void selectionMarkIsNotWritten();
     void unknownUpdateParameterIsReported();
     void transactionStateFollowsTheSession();
+    void failedStatementFreedAfterRollback_data();
+    void failedStatementFreedAfterRollback();
     void messagesFollowTheLanguage();
     void readerGivesTheDriversValues_data();
     void readerGivesTheDriversValues();
@@ -290,6 +294,46 @@ void TestDataSetDb::transactionStateFollowsTheSession() {
     QVERIFY(DbTransaction::inTransaction(db()));
     DbTransaction::rollback(db());
     QVERIFY(!DbTransaction::inTransaction(db()));
+}
+
+void TestDataSetDb::failedStatementFreedAfterRollback_data() {
+    QTest::addColumn<bool>("dataSet");
+    QTest::newRow("data set") << true;
+    QTest::newRow("prepared query") << false;
+}
+
+// A statement refused inside a transaction is freed once the rollback ended
+// it: freeing it earlier sends DEALLOCATE into the aborted transaction, which
+// the server refuses, and the statement stays allocated on the session.
+void TestDataSetDb::failedStatementFreedAfterRollback() {
+    QFETCH(bool, dataSet);
+    QTest::failOnWarning(QRegularExpression("current transaction is aborted"));
+    const auto allocated = [this] {
+        return scalar("select count(*) from pg_prepared_statements "
+                      "where statement like '%INSERT INTO T_ITEM%'")
+            .toInt();
+    };
+    const int before = allocated();
+    DbTransaction::start(db());
+    try {
+        if (dataSet) {
+            TDataSet ins;
+            ins.setSql("INSERT INTO T_ITEM (ID, NOME) VALUES (:ID, :NOME)");
+            ins.setParam("ID", 1); // duplicate key
+            ins.setParam("NOME", "again");
+            ins.execSql();
+        } else {
+            QSqlQuery q(db());
+            prepareOrThrow(q, "INSERT INTO T_ITEM (ID, NOME) VALUES (:id, NULL)");
+            q.bindValue(":id", 10); // NOME is required
+            execOrThrow(q);
+        }
+        QFAIL("the database must refuse the row");
+    } catch (const DatabaseError&) {
+    }
+    DbTransaction::rollback(db());
+    QCOMPARE(allocated(), before);
+    QCOMPARE(scalar("select count(*) from t_item").toInt(), 3);
 }
 
 void TestDataSetDb::messagesFollowTheLanguage() {
