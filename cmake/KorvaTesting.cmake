@@ -6,6 +6,10 @@ function(korva_add_test)
   cmake_parse_arguments(T "DATABASE;GUI" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+  # The test library writes this folder into every test's main() by default;
+  # as an absolute path it made each fresh clone miss the compiler cache for
+  # every test. No test looks for data files through it.
+  set_target_properties(${T_NAME} PROPERTIES QT_TESTCASE_BUILDDIR ".")
   if(T_DATABASE)
     target_link_libraries(${T_NAME} PRIVATE korva_testsupport)
   endif()

@@ -16,7 +16,10 @@
 #include <algorithm>
 
 struct TDataSet::Row {
+    // Empty while the row is still in its fetched packet (see loadedRow).
     std::vector<QVariant> values;
+    std::shared_ptr<PgPacket> packet;
+    int packetRow = -1;
     // Values as the database holds them, kept from the first cached change.
     std::unique_ptr<std::vector<QVariant>> original;
     UpdateStatus status = UpdateStatus::Unmodified;
@@ -318,24 +321,43 @@ std::vector<TDataSet::Row> TDataSet::readRows(QSqlQuery& query, const QSqlRecord
     std::vector<Row> rows;
     if (query.size() > 0)
         rows.reserve(size_t(query.size()));
-    const auto add = [this, &rows](std::vector<QVariant>&& values) {
-        Row row;
-        row.values = std::move(values);
-        row.sequence = m_nextSequence++;
-        rows.push_back(std::move(row));
-    };
-    if (readPgRows(query, record, add))
+    if (std::shared_ptr<PgPacket> packet = PgPacket::take(query, record)) {
+        rows.resize(size_t(packet->rowCount()));
+        for (int r = 0; r < packet->rowCount(); ++r) {
+            Row& row = rows[size_t(r)];
+            row.packet = packet;
+            row.packetRow = r;
+            row.sequence = m_nextSequence++;
+        }
         return rows;
+    }
     const int columns = record.count();
     while (query.next()) {
-        std::vector<QVariant> values(static_cast<size_t>(columns));
+        Row row;
+        row.values.resize(size_t(columns));
         for (int c = 0; c < columns; ++c) {
             if (!query.isNull(c))
-                values[size_t(c)] = query.value(c);
+                row.values[size_t(c)] = query.value(c);
         }
-        add(std::move(values));
+        row.sequence = m_nextSequence++;
+        rows.push_back(std::move(row));
     }
     return rows;
+}
+
+TDataSet::Row& TDataSet::loadedRow(int row) const {
+    Row& r = m_rows[size_t(row)];
+    if (r.packet) {
+        r.values = r.packet->rowValues(r.packetRow);
+        r.packet.reset();
+    }
+    return r;
+}
+
+QVariant TDataSet::storedValue(const Row& row, int fieldIndex) {
+    if (row.packet)
+        return row.packet->value(row.packetRow, fieldIndex);
+    return row.values[size_t(fieldIndex)];
 }
 
 void TDataSet::rememberLastKey(const std::vector<Row>& rows) {
@@ -343,7 +365,7 @@ void TDataSet::rememberLastKey(const std::vector<Row>& rows) {
         return;
     m_lastKey.clear();
     for (int index : m_keyIndexes) {
-        const QVariant& value = rows.back().values[size_t(index)];
+        const QVariant value = storedValue(rows.back(), index);
         if (isNullValue(value))
             throw EDataSetError(
                 tr("%1: o campo '%2' da ordem de leitura está vazio.")
@@ -399,7 +421,7 @@ QVariantList TDataSet::columnValues(const QString& fieldName) {
     QVariantList values;
     values.reserve(recordCount());
     for (const Row& row : m_rows)
-        values.append(row.values[size_t(index)]);
+        values.append(storedValue(row, index));
     if (m_allFetched)
         return values;
     const QString column = database().driver()->escapeIdentifier(
@@ -436,7 +458,7 @@ TDataSet::UnfetchedTotals TDataSet::unfetchedTotals(const QStringList& sumFields
 void TDataSet::setValueAt(int row, int fieldIndex, const QVariant& value) {
     if (row < 0 || row >= recordCount() || fieldIndex < 0 || fieldIndex >= fieldCount())
         return;
-    Row& r = m_rows[size_t(row)];
+    Row& r = loadedRow(row);
     r.values[size_t(fieldIndex)] = value;
     if (r.original)
         (*r.original)[size_t(fieldIndex)] = value;
@@ -543,7 +565,7 @@ int TDataSet::recordCount() const {
 QVariant TDataSet::valueAt(int row, int fieldIndex) const {
     if (row < 0 || row >= recordCount() || fieldIndex < 0 || fieldIndex >= fieldCount())
         return QVariant();
-    return m_rows[size_t(row)].values[size_t(fieldIndex)];
+    return loadedRow(row).values[size_t(fieldIndex)];
 }
 
 const std::vector<QVariant>* TDataSet::originalValues(int row) const {
@@ -671,7 +693,7 @@ bool TDataSet::locate(const QString& fieldName, const QVariant& value) {
             if (row == recordCount())
                 return false;
         }
-        if (sameValue(m_rows[size_t(row)].values[size_t(column)], value)) {
+        if (sameValue(storedValue(m_rows[size_t(row)], column), value)) {
             setRecNo(row);
             return true;
         }
@@ -726,7 +748,7 @@ void TDataSet::edit() {
         return;
     }
     fire(BeforeEdit, *this);
-    m_editBackup = m_rows[size_t(m_recNo)].values;
+    m_editBackup = loadedRow(m_recNo).values;
     m_blobModified.assign(m_fields.size(), false);
     m_modified = false;
     setState(DataSetState::Edit);
@@ -734,7 +756,7 @@ void TDataSet::edit() {
 }
 
 void TDataSet::storeFieldValue(int fieldIndex, QVariant value) {
-    Row& row = m_rows[size_t(m_recNo)];
+    Row& row = loadedRow(m_recNo);
     row.values[size_t(fieldIndex)] = std::move(value);
     m_modified = true;
     if (m_fields[size_t(fieldIndex)]->kind() == FieldKind::Blob)
@@ -820,7 +842,7 @@ void TDataSet::remove() {
     {
         const QScopedValueRollback removing(m_removingRow, true);
         emit rowAboutToBeRemoved(position);
-        Row row = std::move(m_rows[size_t(position)]);
+        Row row = std::move(loadedRow(position));
         m_rows.erase(m_rows.begin() + position);
         if (row.status != UpdateStatus::Inserted) {
             row.status = UpdateStatus::Deleted;

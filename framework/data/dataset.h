@@ -308,6 +308,11 @@ private:
     void activate(const std::vector<TFieldDef>& defs, std::vector<Row> rows);
     QSqlQuery runPacket(const QString& columns, bool afterKey, bool limited);
     std::vector<Row> readRows(QSqlQuery& query, const QSqlRecord& record);
+    // The row with its values converted from the fetched packet, which
+    // happens on its first read.
+    Row& loadedRow(int row) const;
+    // A value of a row, leaving a row not yet read in its packet.
+    static QVariant storedValue(const Row& row, int fieldIndex);
     void rememberLastKey(const std::vector<Row>& rows);
     void fillFetchedRows(int first);
     void requireActive() const;
@@ -334,7 +339,8 @@ private:
 
     DataSetState m_state = DataSetState::Inactive;
     std::vector<std::unique_ptr<TField>> m_fields;
-    std::vector<Row> m_rows;
+    // Mutable: rows are converted from their fetched packet when first read.
+    mutable std::vector<Row> m_rows;
     std::vector<DeletedRow> m_deleted;
     int m_recNo = -1;
     int m_nextSequence = 0;

@@ -15,7 +15,7 @@
 #include <limits>
 #include <optional>
 
-namespace {
+namespace pgrow {
 
 // Type oids of the catalogue (pg_type.dat); stable across server versions.
 constexpr Oid kBool = 16;
@@ -29,6 +29,15 @@ constexpr Oid kTimestamp = 1114;
 constexpr Oid kNumeric = 1700;
 
 enum class Parser { Bool, Int, Int8, Double, Text, Date, Timestamp, Driver };
+
+struct Column {
+    int index = 0;
+    Parser parser = Parser::Driver;
+    // Text and timestamps are converted when a row is read.
+    bool deferred = false;
+    // Position among the row's parsed or deferred cells.
+    int slot = 0;
+};
 
 // Our parser for a column, where the driver's own type for it (`driverType`,
 // from the record) is the one that parser gives; any other column is read
@@ -88,9 +97,9 @@ bool parseDate(const char* text, QDate& date) {
 // hold (per hour on a day the offset changes) instead of once per cell.
 class LocalOffsets {
 public:
-    // The wall-clock date and time as the driver gives it (local time), as
-    // an instant with the local offset of that moment.
-    QDateTime at(const QDate& date, const QTime& time) {
+    // The local offset from UTC at that wall-clock date and time; none in an
+    // hour that local time skips or repeats.
+    std::optional<int> at(const QDate& date, const QTime& time) {
         const qint64 day = date.toJulianDay();
         if (day != m_lastDay) {
             auto it = m_days.constFind(day);
@@ -100,17 +109,15 @@ public:
             m_lastOffset = *it;
         }
         if (m_lastOffset != kIrregular)
-            return QDateTime(date, time, Qt::OffsetFromUTC, m_lastOffset);
+            return m_lastOffset;
         const qint64 hour = day * 24 + time.hour();
         auto it = m_hours.constFind(hour);
         if (it == m_hours.cend())
             it = m_hours.insert(
                 hour, offsetOver(date, QTime(time.hour(), 0), QTime(time.hour(), 59, 59)));
-        // An hour that local time skips or repeats keeps the driver's own
-        // conversion.
         if (*it == kIrregular)
-            return QDateTime(date, time);
-        return QDateTime(date, time, Qt::OffsetFromUTC, *it);
+            return std::nullopt;
+        return *it;
     }
 
 private:
@@ -136,28 +143,30 @@ private:
     int m_lastOffset = kIrregular;
 };
 
-// "YYYY-MM-DD HH:MM:SS"; fractions of a second and other forms go to the
+// "YYYY-MM-DD HH:MM:SS" in an hour with one local offset; fractions of a
+// second, other forms and the hours local time skips or repeats go to the
 // driver.
-bool parseTimestamp(const char* text, int length, LocalOffsets& offsets, QDateTime& out) {
-    if (length != 19 || text[10] != ' ' || text[13] != ':' || text[16] != ':')
-        return false;
-    QDate date;
+bool readTimestamp(const char* text, int length, LocalOffsets& offsets, QDate& date, QTime& time,
+                   int& offset) {
     int h = 0;
     int mi = 0;
     int s = 0;
-    if (!parseDate(text, date) || !digits(text + 11, 2, h) || !digits(text + 14, 2, mi) ||
+    if (length != 19 || text[10] != ' ' || text[13] != ':' || text[16] != ':' ||
+        !parseDate(text, date) || !digits(text + 11, 2, h) || !digits(text + 14, 2, mi) ||
         !digits(text + 17, 2, s))
         return false;
-    const QTime time(h, mi, s);
+    time = QTime(h, mi, s);
     if (!time.isValid())
         return false;
-    out = offsets.at(date, time);
-    return out.isValid();
+    const std::optional<int> local = offsets.at(date, time);
+    if (!local)
+        return false;
+    offset = *local;
+    return true;
 }
 
-// One cell by its parser; false when it must be read through the driver.
-bool readCell(Parser parser, const char* text, int length, LocalOffsets& offsets,
-              QVariant& value) {
+// One cell parsed as the packet is taken; false when the driver must read it.
+bool readCell(Parser parser, const char* text, int length, QVariant& value) {
     switch (parser) {
     case Parser::Bool:
         value = QVariant(text[0] == 't');
@@ -191,9 +200,6 @@ bool readCell(Parser parser, const char* text, int length, LocalOffsets& offsets
         value = QVariant(v);
         return true;
     }
-    case Parser::Text:
-        value = QVariant(QString::fromUtf8(text, length));
-        return true;
     case Parser::Date: {
         QDate date;
         if (length != 10 || !parseDate(text, date))
@@ -201,60 +207,134 @@ bool readCell(Parser parser, const char* text, int length, LocalOffsets& offsets
         value = QVariant(date);
         return true;
     }
-    case Parser::Timestamp: {
-        QDateTime stamp;
-        if (!parseTimestamp(text, length, offsets, stamp))
-            return false;
-        value = QVariant(stamp);
-        return true;
-    }
+    case Parser::Text:
+    case Parser::Timestamp:
     case Parser::Driver:
         return false;
     }
     return false;
 }
 
-} // namespace
-
-bool readPgRows(QSqlQuery& query, const QSqlRecord& record,
-                const std::function<void(std::vector<QVariant>&&)>& row) {
+const PGresult* libpqResult(QSqlQuery& query) {
     if (query.isForwardOnly() || !query.result())
-        return false;
+        return nullptr;
     const QVariant handle = query.result()->handle();
     // The driver registers the handle under libpq's struct name.
     if (qstrcmp(handle.typeName(), "pg_result*") != 0 &&
         qstrcmp(handle.typeName(), "PGresult*") != 0)
-        return false;
+        return nullptr;
     const PGresult* result = *static_cast<PGresult* const*>(handle.data());
-    if (!result || PQresultStatus(result) != PGRES_TUPLES_OK)
-        return false;
+    return result && PQresultStatus(result) == PGRES_TUPLES_OK ? result : nullptr;
+}
 
+} // namespace pgrow
+
+using namespace pgrow;
+
+PgPacket::PgPacket() = default;
+PgPacket::~PgPacket() = default;
+
+std::shared_ptr<PgPacket> PgPacket::take(QSqlQuery& query, const QSqlRecord& record) {
+    const PGresult* result = libpqResult(query);
+    if (!result || PQnfields(result) != record.count())
+        return nullptr;
+    std::shared_ptr<PgPacket> packet(new PgPacket);
+    PgPacket& p = *packet;
     const int columns = PQnfields(result);
-    const int rows = PQntuples(result);
-    if (record.count() != columns)
-        return false;
-    std::vector<Parser> parsers;
-    parsers.reserve(size_t(columns));
-    for (int c = 0; c < columns; ++c)
-        parsers.push_back(parserFor(PQftype(result, c), record.field(c).metaType().id(),
-                                    query.numericalPrecisionPolicy()));
+    p.m_rows = PQntuples(result);
+    p.m_offsets = std::make_unique<LocalOffsets>();
+    for (int c = 0; c < columns; ++c) {
+        Column column;
+        column.index = c;
+        column.parser = parserFor(PQftype(result, c), record.field(c).metaType().id(),
+                                  query.numericalPrecisionPolicy());
+        column.deferred = column.parser == Parser::Text || column.parser == Parser::Timestamp;
+        column.slot = column.deferred ? p.m_deferredPerRow++ : p.m_parsedPerRow++;
+        p.m_columns.push_back(column);
+    }
+    p.m_parsed.resize(size_t(p.m_rows) * size_t(p.m_parsedPerRow));
+    p.m_raw.resize(size_t(p.m_rows) * size_t(p.m_deferredPerRow));
+    qsizetype bytes = 0;
+    for (int r = 0; r < p.m_rows; ++r) {
+        for (const Column& column : p.m_columns) {
+            if (column.deferred)
+                bytes += PQgetlength(result, r, column.index);
+        }
+    }
+    p.m_text.reserve(bytes);
 
-    LocalOffsets offsets;
-    for (int r = 0; r < rows; ++r) {
-        std::vector<QVariant> values(static_cast<size_t>(columns));
+    QDate date;
+    QTime time;
+    int offset = 0;
+    for (int r = 0; r < p.m_rows; ++r) {
         bool positioned = false;
-        for (int c = 0; c < columns; ++c) {
-            if (PQgetisnull(result, r, c))
-                continue;
-            QVariant& value = values[size_t(c)];
-            if (readCell(parsers[size_t(c)], PQgetvalue(result, r, c), PQgetlength(result, r, c),
-                         offsets, value))
-                continue;
+        const auto driverValue = [&](int c) {
             if (!positioned)
                 positioned = query.seek(r);
-            value = query.value(c);
+            return query.value(c);
+        };
+        for (const Column& column : p.m_columns) {
+            const int c = column.index;
+            const bool null = PQgetisnull(result, r, c);
+            const char* text = PQgetvalue(result, r, c);
+            const int length = PQgetlength(result, r, c);
+            if (!column.deferred) {
+                if (null)
+                    continue;
+                QVariant& value = p.m_parsed[size_t(r) * size_t(p.m_parsedPerRow) + size_t(column.slot)];
+                if (!readCell(column.parser, text, length, value))
+                    value = driverValue(c);
+                continue;
+            }
+            RawCell& raw = p.m_raw[size_t(r) * size_t(p.m_deferredPerRow) + size_t(column.slot)];
+            if (null) {
+                raw.length = kNull;
+            } else if (column.parser == Parser::Timestamp &&
+                       !readTimestamp(text, length, *p.m_offsets, date, time, offset)) {
+                raw.length = kDriver;
+                p.m_driverValues.insert(qint64(r) * columns + c, driverValue(c));
+            } else {
+                raw.offset = p.m_text.size();
+                raw.length = length;
+                p.m_text.append(text, length);
+            }
         }
-        row(std::move(values));
     }
-    return true;
+    return packet;
+}
+
+int PgPacket::columnCount() const {
+    return int(m_columns.size());
+}
+
+QVariant PgPacket::deferredValue(int row, const Column& column) {
+    const RawCell& raw = m_raw[size_t(row) * size_t(m_deferredPerRow) + size_t(column.slot)];
+    if (raw.length == kNull)
+        return QVariant();
+    if (raw.length == kDriver)
+        return m_driverValues.value(qint64(row) * columnCount() + column.index);
+    const char* text = m_text.constData() + raw.offset;
+    if (column.parser == Parser::Text)
+        return QString::fromUtf8(text, raw.length);
+    QDate date;
+    QTime time;
+    int offset = 0;
+    // Read once already as the packet was taken.
+    readTimestamp(text, raw.length, *m_offsets, date, time, offset);
+    return QDateTime(date, time, Qt::OffsetFromUTC, offset);
+}
+
+QVariant PgPacket::value(int row, int column) {
+    const Column& c = m_columns[size_t(column)];
+    if (c.deferred)
+        return deferredValue(row, c);
+    return m_parsed[size_t(row) * size_t(m_parsedPerRow) + size_t(c.slot)];
+}
+
+std::vector<QVariant> PgPacket::rowValues(int row) {
+    std::vector<QVariant> values;
+    values.reserve(m_columns.size());
+    for (int c = 0; c < columnCount(); ++c)
+        values.push_back(value(row, c));
+    return values;
 }

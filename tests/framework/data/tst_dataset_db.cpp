@@ -390,15 +390,19 @@ void TestDataSetDb::readerGivesTheDriversValues() {
     TDataSet ds;
     ds.setSql(sql);
     ds.open();
+    // Read before the row is (a column over every row) and once it is.
+    const QVariant unread = ds.columnValues("V").value(0);
     const QVariant read = ds.valueAt(0, 0);
-    QCOMPARE(read.typeId(), expected.typeId());
-    if (expected.typeId() == QMetaType::Double && qIsNaN(expected.toDouble()))
-        QVERIFY(qIsNaN(read.toDouble()));
-    else
-        QCOMPARE(read, expected);
-    if (expected.typeId() == QMetaType::QDateTime) {
-        QCOMPARE(read.toDateTime().date(), expected.toDateTime().date());
-        QCOMPARE(read.toDateTime().time(), expected.toDateTime().time());
+    for (const QVariant& value : {unread, read}) {
+        QCOMPARE(value.typeId(), expected.typeId());
+        if (expected.typeId() == QMetaType::Double && qIsNaN(expected.toDouble()))
+            QVERIFY(qIsNaN(value.toDouble()));
+        else
+            QCOMPARE(value, expected);
+        if (expected.typeId() == QMetaType::QDateTime) {
+            QCOMPARE(value.toDateTime().date(), expected.toDateTime().date());
+            QCOMPARE(value.toDateTime().time(), expected.toDateTime().time());
+        }
     }
 }
 
