@@ -7,19 +7,15 @@
 #include <QDateTime>
 #include <QSqlError>
 
-namespace {
-
 // Date-times are wall-clock values (columns without time zone): bound as
 // text so that no time-zone conversion happens between client and session.
-QVariant bindable(const QVariant& value) {
+QVariant bindableValue(const QVariant& value) {
     if (!value.isValid() || value.isNull())
         return QVariant();
     if (value.typeId() == QMetaType::QDateTime)
         return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
     return value;
 }
-
-} // namespace
 
 QString databaseErrorText(const QSqlQuery& query) {
     const QSqlError error = query.lastError();
@@ -36,7 +32,7 @@ QSqlQuery runBoundStatement(const QSqlDatabase& db, const QString& sql,
     if (!query.prepare(parsed.text))
         throw EDatabaseError(databaseErrorText(query));
     for (const QString& name : parsed.occurrences)
-        query.addBindValue(bindable(valueOf(name)));
+        query.addBindValue(bindableValue(valueOf(name)));
     if (!query.exec()) {
         const QString text = databaseErrorText(query);
         DbTransaction::keepFailedStatement(query);

@@ -15,5 +15,8 @@ QSqlQuery runBoundStatement(const QSqlDatabase& db, const QString& sql,
                             const std::function<QVariant(const QString&)>& valueOf,
                             bool forwardOnly = true);
 
+// A parameter's value as it is bound (null for an invalid or null value).
+QVariant bindableValue(const QVariant& value);
+
 // The database's own wording of a failed statement.
 QString databaseErrorText(const QSqlQuery& query);

@@ -5,6 +5,7 @@
 #include "framework/data/defaultconnection.h"
 #include "framework/data/fieldvalue.h"
 #include "framework/data/packetsql.h"
+#include "framework/data/pgdirect.h"
 #include "framework/data/pgrowreader.h"
 #include "framework/data/sqlparams.h"
 
@@ -35,6 +36,11 @@ struct TDataSet::DeletedRow {
 struct TDataSet::Parameter {
     QString name;
     QVariant value;
+};
+
+struct TDataSet::Fetched {
+    std::vector<TFieldDef> defs;
+    std::vector<Row> rows;
 };
 
 namespace {
@@ -259,19 +265,13 @@ void TDataSet::open() {
     m_totalsCache.reset();
     m_fetchFailed = false;
     const bool onDemand = m_packetRecords > 0;
-    QSqlQuery query = onDemand ? runPacket(QStringLiteral("*"), false, true)
-                               : runBoundStatement(database(), m_sql.join(u'\n'),
-                                                   [this](const QString& name) {
-                                                       return boundValue(name);
-                                                   },
-                                                   false);
-    const QSqlRecord record = query.record();
-    std::vector<Row> rows = readRows(query, record);
-
-    std::vector<TFieldDef> defs;
-    defs.reserve(size_t(record.count()));
-    for (int c = 0; c < record.count(); ++c)
-        defs.push_back({record.fieldName(c), kindOf(record.field(c).metaType())});
+    Fetched fetched = onDemand
+                          ? fetchRows(packetSql(QStringLiteral("*"), false, true),
+                                      [this](const QString& name) { return packetParam(name); })
+                          : fetchRows(m_sql.join(u'\n'),
+                                      [this](const QString& name) { return boundValue(name); });
+    const std::vector<TFieldDef>& defs = fetched.defs;
+    std::vector<Row>& rows = fetched.rows;
     if (onDemand) {
         for (const QString& key : m_keyFieldNames) {
             const auto def = std::find_if(defs.begin(), defs.end(), [&key](const TFieldDef& d) {
@@ -292,45 +292,70 @@ void TDataSet::setFetchOnDemand(int packetRecords, const QStringList& keyFields)
     m_keyFieldNames = keyFields;
 }
 
-QSqlQuery TDataSet::runPacket(const QString& columns, bool afterKey, bool limited) {
+QString TDataSet::packetSql(const QString& columns, bool afterKey, bool limited) const {
     QStringList keyColumns;
     const QSqlDatabase db = database();
     for (int index : m_keyIndexes)
         keyColumns << db.driver()->escapeIdentifier(m_fields[size_t(index)]->fieldName(),
                                                     QSqlDriver::FieldName);
     if (afterKey && keyColumns.isEmpty())
-        throw EDataSetError(tr("%1: campo '%2' não encontrado.")
-                                .arg(objectName(), m_keyFieldNames.join(u',')));
-    const QString sql =
-        PacketSql::statement(m_sql.join(u'\n'), columns, keyColumns, afterKey, limited);
+        throw EDataSetError(
+            tr("%1: campo '%2' não encontrado.").arg(objectName(), m_keyFieldNames.join(u',')));
+    return PacketSql::statement(m_sql.join(u'\n'), columns, keyColumns, afterKey, limited);
+}
+
+QVariant TDataSet::packetParam(const QString& name) const {
+    if (name.compare(QLatin1String(PacketSql::kRowsParam), Qt::CaseInsensitive) == 0)
+        return m_packetRecords;
+    for (size_t i = 0; i < m_lastKey.size(); ++i) {
+        if (name.compare(PacketSql::keyParam(int(i)), Qt::CaseInsensitive) == 0)
+            return m_lastKey[i];
+    }
+    return boundValue(name);
+}
+
+QSqlQuery TDataSet::runPacket(const QString& columns, bool afterKey, bool limited) {
     return runBoundStatement(
-        db, sql,
-        [this](const QString& name) -> QVariant {
-            if (name.compare(QLatin1String(PacketSql::kRowsParam), Qt::CaseInsensitive) == 0)
-                return m_packetRecords;
-            for (size_t i = 0; i < m_lastKey.size(); ++i) {
-                if (name.compare(PacketSql::keyParam(int(i)), Qt::CaseInsensitive) == 0)
-                    return m_lastKey[i];
-            }
-            return boundValue(name);
-        },
-        false);
+        database(), packetSql(columns, afterKey, limited),
+        [this](const QString& name) { return packetParam(name); }, false);
+}
+
+// Through libpq directly where the reader reads every column, else through
+// the driver.
+TDataSet::Fetched TDataSet::fetchRows(const QString& sql,
+                                      const std::function<QVariant(const QString&)>& valueOf) {
+    Fetched fetched;
+    if (std::shared_ptr<PgPacket> packet = runQueryDirectly(database(), sql, valueOf)) {
+        for (int c = 0; c < packet->columnCount(); ++c)
+            fetched.defs.push_back({packet->columnName(c), kindOf(packet->columnType(c))});
+        fetched.rows = packetRows(packet);
+        return fetched;
+    }
+    QSqlQuery query = runBoundStatement(database(), sql, valueOf, false);
+    const QSqlRecord record = query.record();
+    for (int c = 0; c < record.count(); ++c)
+        fetched.defs.push_back({record.fieldName(c), kindOf(record.field(c).metaType())});
+    fetched.rows = readRows(query, record);
+    return fetched;
+}
+
+std::vector<TDataSet::Row> TDataSet::packetRows(const std::shared_ptr<PgPacket>& packet) {
+    std::vector<Row> rows(size_t(packet->rowCount()));
+    for (int r = 0; r < packet->rowCount(); ++r) {
+        Row& row = rows[size_t(r)];
+        row.packet = packet;
+        row.packetRow = r;
+        row.sequence = m_nextSequence++;
+    }
+    return rows;
 }
 
 std::vector<TDataSet::Row> TDataSet::readRows(QSqlQuery& query, const QSqlRecord& record) {
     std::vector<Row> rows;
     if (query.size() > 0)
         rows.reserve(size_t(query.size()));
-    if (std::shared_ptr<PgPacket> packet = PgPacket::take(query, record)) {
-        rows.resize(size_t(packet->rowCount()));
-        for (int r = 0; r < packet->rowCount(); ++r) {
-            Row& row = rows[size_t(r)];
-            row.packet = packet;
-            row.packetRow = r;
-            row.sequence = m_nextSequence++;
-        }
-        return rows;
-    }
+    if (std::shared_ptr<PgPacket> packet = PgPacket::take(query, record))
+        return packetRows(packet);
     const int columns = record.count();
     while (query.next()) {
         Row row;
@@ -388,8 +413,9 @@ void TDataSet::fetchMore() {
         return;
     std::vector<Row> rows;
     try {
-        QSqlQuery query = runPacket(QStringLiteral("*"), true, true);
-        rows = readRows(query, query.record());
+        rows = fetchRows(packetSql(QStringLiteral("*"), true, true), [this](const QString& name) {
+                   return packetParam(name);
+               }).rows;
         rememberLastKey(rows);
     } catch (...) {
         m_fetchFailed = true;

@@ -4,8 +4,8 @@
 
 #include <QHash>
 #include <QObject>
-#include <QSqlQuery>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 
@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class PgPacket;
 class QSqlRecord;
 class TDataSet;
 class TDataSetModel;
@@ -301,13 +302,19 @@ private:
     struct Row;
     struct DeletedRow;
     struct Parameter;
+    struct Fetched;
 
     Parameter* findParam(const QString& name);
     const Parameter* findParam(const QString& name) const;
     QVariant boundValue(const QString& name) const;
     void activate(const std::vector<TFieldDef>& defs, std::vector<Row> rows);
+    // The statement of a packet and the values of its parameters.
+    QString packetSql(const QString& columns, bool afterKey, bool limited) const;
+    QVariant packetParam(const QString& name) const;
     QSqlQuery runPacket(const QString& columns, bool afterKey, bool limited);
+    Fetched fetchRows(const QString& sql, const std::function<QVariant(const QString&)>& valueOf);
     std::vector<Row> readRows(QSqlQuery& query, const QSqlRecord& record);
+    std::vector<Row> packetRows(const std::shared_ptr<PgPacket>& packet);
     // The row with its values converted from the fetched packet, which
     // happens on its first read.
     Row& loadedRow(int row) const;

@@ -1,5 +1,7 @@
 #include "framework/data/pgrowreader.h"
 
+#include "framework/data/pgtypes.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QSqlField>
@@ -17,21 +19,15 @@
 
 namespace pgrow {
 
-// Type oids of the catalogue (pg_type.dat); stable across server versions.
-constexpr Oid kBool = 16;
-constexpr Oid kInt8 = 20;
-constexpr Oid kInt2 = 21;
-constexpr Oid kInt4 = 23;
-constexpr Oid kFloat4 = 700;
-constexpr Oid kFloat8 = 701;
-constexpr Oid kDate = 1082;
-constexpr Oid kTimestamp = 1114;
-constexpr Oid kNumeric = 1700;
+using namespace pgtype;
 
 enum class Parser { Bool, Int, Int8, Double, Text, Date, Timestamp, Driver };
 
 struct Column {
     int index = 0;
+    QString name;
+    // The QMetaType id of the driver's values.
+    int driverType = QMetaType::UnknownType;
     Parser parser = Parser::Driver;
     // Text and timestamps are converted when a row is read.
     bool deferred = false;
@@ -62,6 +58,36 @@ Parser parserFor(Oid type, int driverType, QSql::NumericalPrecisionPolicy policy
         return Parser::Text;
     default:
         return Parser::Driver;
+    }
+}
+
+// The driver's type for the values of a column of that type, where one of
+// our parsers may read it; UnknownType for the others.
+int driverTypeOf(Oid type) {
+    switch (type) {
+    case kBool:
+        return QMetaType::Bool;
+    case kInt2:
+    case kInt4:
+        return QMetaType::Int;
+    case kInt8:
+        return QMetaType::LongLong;
+    case kFloat4:
+    case kFloat8:
+    case kNumeric:
+        return QMetaType::Double;
+    case kDate:
+        return QMetaType::QDate;
+    case kTimestamp:
+        return QMetaType::QDateTime;
+    case kName:
+    case kText:
+    case kUnknown:
+    case kBpchar:
+    case kVarchar:
+        return QMetaType::QString;
+    default:
+        return QMetaType::UnknownType;
     }
 }
 
@@ -144,8 +170,8 @@ private:
 };
 
 // "YYYY-MM-DD HH:MM:SS" in an hour with one local offset; fractions of a
-// second, other forms and the hours local time skips or repeats go to the
-// driver.
+// second, other forms and the hours local time skips or repeats are left to
+// oddCell.
 bool readTimestamp(const char* text, int length, LocalOffsets& offsets, QDate& date, QTime& time,
                    int& offset) {
     int h = 0;
@@ -165,7 +191,7 @@ bool readTimestamp(const char* text, int length, LocalOffsets& offsets, QDate& d
     return true;
 }
 
-// One cell parsed as the packet is taken; false when the driver must read it.
+// One cell parsed as the packet is taken; false when oddCell must read it.
 bool readCell(Parser parser, const char* text, int length, QVariant& value) {
     switch (parser) {
     case Parser::Bool:
@@ -193,7 +219,7 @@ bool readCell(Parser parser, const char* text, int length, QVariant& value) {
         return true;
     case Parser::Double: {
         double v = 0;
-        // NaN and the infinities are spelt differently; the driver reads them.
+        // NaN and the infinities are spelt differently: left to oddCell.
         if (length == 0 || !std::isdigit(static_cast<unsigned char>(text[length - 1])) ||
             !parseWhole(text, length, v))
             return false;
@@ -213,6 +239,32 @@ bool readCell(Parser parser, const char* text, int length, QVariant& value) {
         return false;
     }
     return false;
+}
+
+// A cell of one of our types that its parser leaves (NaN and the infinities,
+// infinite or BC dates, years past 9999, fractions of a second, an hour local
+// time skips or repeats), read the way the driver reads it: Qt's ISO forms,
+// the server's spelling of the infinities.
+QVariant oddCell(Parser parser, const char* text) {
+    const QString value = QString::fromLatin1(text);
+    switch (parser) {
+    case Parser::Double: {
+        if (value == QLatin1String("Infinity"))
+            return qInf();
+        if (value == QLatin1String("-Infinity"))
+            return -qInf();
+        bool ok = false;
+        const double v = value.toDouble(&ok);
+        return ok ? QVariant(v) : QVariant();
+    }
+    case Parser::Date:
+        return QDate::fromString(value, Qt::ISODate);
+    case Parser::Timestamp:
+        return QDateTime::fromString(value, Qt::ISODate);
+    default:
+        // The server's integers and booleans always parse.
+        return QVariant();
+    }
 }
 
 const PGresult* libpqResult(QSqlQuery& query) {
@@ -238,19 +290,56 @@ std::shared_ptr<PgPacket> PgPacket::take(QSqlQuery& query, const QSqlRecord& rec
     const PGresult* result = libpqResult(query);
     if (!result || PQnfields(result) != record.count())
         return nullptr;
-    std::shared_ptr<PgPacket> packet(new PgPacket);
-    PgPacket& p = *packet;
-    const int columns = PQnfields(result);
-    p.m_rows = PQntuples(result);
-    p.m_offsets = std::make_unique<LocalOffsets>();
-    for (int c = 0; c < columns; ++c) {
+    std::vector<Column> columns;
+    for (int c = 0; c < record.count(); ++c) {
         Column column;
         column.index = c;
-        column.parser = parserFor(PQftype(result, c), record.field(c).metaType().id(),
-                                  query.numericalPrecisionPolicy());
+        column.name = record.fieldName(c);
+        column.driverType = record.field(c).metaType().id();
+        column.parser =
+            parserFor(PQftype(result, c), column.driverType, query.numericalPrecisionPolicy());
+        columns.push_back(column);
+    }
+    return read(result, std::move(columns), [&query](int row, int column) {
+        if (query.at() != row)
+            query.seek(row);
+        return query.value(column);
+    });
+}
+
+std::shared_ptr<PgPacket> PgPacket::take(const PGresult* result,
+                                         QSql::NumericalPrecisionPolicy policy) {
+    std::vector<Column> columns;
+    for (int c = 0; c < PQnfields(result); ++c) {
+        Column column;
+        column.index = c;
+        column.name = QString::fromUtf8(PQfname(result, c));
+        column.driverType = driverTypeOf(PQftype(result, c));
+        column.parser = parserFor(PQftype(result, c), column.driverType, policy);
+        Q_ASSERT(column.parser != Parser::Driver);
+        columns.push_back(column);
+    }
+    return read(result, std::move(columns), [](int, int) { return QVariant(); });
+}
+
+bool PgPacket::reads(Oid type, QSql::NumericalPrecisionPolicy policy) {
+    const int driverType = driverTypeOf(type);
+    return driverType != QMetaType::UnknownType &&
+           parserFor(type, driverType, policy) != Parser::Driver;
+}
+
+std::shared_ptr<PgPacket>
+PgPacket::read(const PGresult* result, std::vector<Column> columns,
+               const std::function<QVariant(int row, int column)>& driverValue) {
+    std::shared_ptr<PgPacket> packet(new PgPacket);
+    PgPacket& p = *packet;
+    p.m_rows = PQntuples(result);
+    p.m_offsets = std::make_unique<LocalOffsets>();
+    p.m_columns = std::move(columns);
+    for (Column& column : p.m_columns) {
+        p.m_names << column.name;
         column.deferred = column.parser == Parser::Text || column.parser == Parser::Timestamp;
         column.slot = column.deferred ? p.m_deferredPerRow++ : p.m_parsedPerRow++;
-        p.m_columns.push_back(column);
     }
     p.m_parsed.resize(size_t(p.m_rows) * size_t(p.m_parsedPerRow));
     p.m_raw.resize(size_t(p.m_rows) * size_t(p.m_deferredPerRow));
@@ -263,16 +352,11 @@ std::shared_ptr<PgPacket> PgPacket::take(QSqlQuery& query, const QSqlRecord& rec
     }
     p.m_text.reserve(bytes);
 
+    const int columnCount = p.columnCount();
     QDate date;
     QTime time;
     int offset = 0;
     for (int r = 0; r < p.m_rows; ++r) {
-        bool positioned = false;
-        const auto driverValue = [&](int c) {
-            if (!positioned)
-                positioned = query.seek(r);
-            return query.value(c);
-        };
         for (const Column& column : p.m_columns) {
             const int c = column.index;
             const bool null = PQgetisnull(result, r, c);
@@ -281,9 +365,12 @@ std::shared_ptr<PgPacket> PgPacket::take(QSqlQuery& query, const QSqlRecord& rec
             if (!column.deferred) {
                 if (null)
                     continue;
-                QVariant& value = p.m_parsed[size_t(r) * size_t(p.m_parsedPerRow) + size_t(column.slot)];
-                if (!readCell(column.parser, text, length, value))
-                    value = driverValue(c);
+                QVariant& value =
+                    p.m_parsed[size_t(r) * size_t(p.m_parsedPerRow) + size_t(column.slot)];
+                if (column.parser == Parser::Driver)
+                    value = driverValue(r, c);
+                else if (!readCell(column.parser, text, length, value))
+                    value = oddCell(column.parser, text);
                 continue;
             }
             RawCell& raw = p.m_raw[size_t(r) * size_t(p.m_deferredPerRow) + size_t(column.slot)];
@@ -291,8 +378,8 @@ std::shared_ptr<PgPacket> PgPacket::take(QSqlQuery& query, const QSqlRecord& rec
                 raw.length = kNull;
             } else if (column.parser == Parser::Timestamp &&
                        !readTimestamp(text, length, *p.m_offsets, date, time, offset)) {
-                raw.length = kDriver;
-                p.m_driverValues.insert(qint64(r) * columns + c, driverValue(c));
+                raw.length = kKept;
+                p.m_keptValues.insert(qint64(r) * columnCount + c, oddCell(column.parser, text));
             } else {
                 raw.offset = p.m_text.size();
                 raw.length = length;
@@ -307,12 +394,16 @@ int PgPacket::columnCount() const {
     return int(m_columns.size());
 }
 
+QMetaType PgPacket::columnType(int column) const {
+    return QMetaType(m_columns[size_t(column)].driverType);
+}
+
 QVariant PgPacket::deferredValue(int row, const Column& column) {
     const RawCell& raw = m_raw[size_t(row) * size_t(m_deferredPerRow) + size_t(column.slot)];
     if (raw.length == kNull)
         return QVariant();
-    if (raw.length == kDriver)
-        return m_driverValues.value(qint64(row) * columnCount() + column.index);
+    if (raw.length == kKept)
+        return m_keptValues.value(qint64(row) * columnCount() + column.index);
     const char* text = m_text.constData() + raw.offset;
     if (column.parser == Parser::Text)
         return QString::fromUtf8(text, raw.length);

@@ -1,6 +1,7 @@
 #include "framework/data/transaction.h"
 
 #include "framework/data/dataseterrors.h"
+#include "framework/data/libpqhandle.h"
 
 #include <QCoreApplication>
 #include <QSqlDriver>
@@ -14,18 +15,8 @@
 
 namespace {
 
-PGconn* connectionOf(const QSqlDriver* driver) {
-    if (!driver || !driver->isOpen())
-        return nullptr;
-    const QVariant handle = driver->handle();
-    // The driver registers the handle under libpq's struct name.
-    if (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0)
-        return nullptr;
-    return *static_cast<PGconn* const*>(handle.data());
-}
-
 bool inFailedTransaction(const QSqlDriver* driver) {
-    PGconn* conn = connectionOf(driver);
+    PGconn* conn = libpqConnection(driver);
     return conn && PQtransactionStatus(conn) == PQTRANS_INERROR;
 }
 
@@ -61,7 +52,7 @@ namespace DbTransaction {
 bool inTransaction(const QSqlDatabase& db) {
     if (!db.isOpen())
         return false;
-    PGconn* conn = connectionOf(db.driver());
+    PGconn* conn = libpqConnection(db.driver());
     if (!conn)
         return false;
     const PGTransactionStatusType status = PQtransactionStatus(conn);
@@ -84,7 +75,7 @@ void rollback(const QSqlDatabase& db) {
 }
 
 void keepFailedStatement(const QSqlQuery& failed) {
-    PGconn* conn = connectionOf(failed.driver());
+    PGconn* conn = libpqConnection(failed.driver());
     if (!conn)
         return;
     // A statement read row by row leaves the end of its failure unread and the

@@ -361,11 +361,14 @@ void TestDataSetDb::readerGivesTheDriversValues_data() {
     for (const char* e :
          {"2::int2", "-7::int4", "4000000000::int8", "-4000000000::int8", "26::oid",
           "1234.56::numeric(15,2)", "-0.001::numeric", "0.1::float8", "1e300::float8",
-          "'NaN'::float8", "'-Infinity'::float8", "'NaN'::numeric", "true", "false",
-          "'Ação ''x'''::varchar", "'ab'::char(4)", "''::text", "'2025-03-06'::date",
-          "'infinity'::date", "'0044-03-15 BC'::date", "'2025-03-06 08:30:15'::timestamp(0)",
-          "'2025-03-06 08:30:15.25'::timestamp", "'2025-03-06 00:00:00'::timestamp",
-          "'infinity'::timestamp", "'2025-03-06 08:30:15+02'::timestamptz",
+          "'NaN'::float8", "'-Infinity'::float8", "'NaN'::numeric", "'Infinity'::numeric",
+          "1e400::numeric", "1e-320::float8", "true", "false", "'Ação ''x'''::varchar",
+          "'ab'::char(4)", "''::text", "'x'::name", "'a'", "'2025-03-06'::date", "'infinity'::date",
+          "'-infinity'::date", "'10000-01-01'::date", "'0044-03-15 BC'::date",
+          "'2025-03-06 08:30:15'::timestamp(0)", "'2025-03-06 08:30:15.25'::timestamp",
+          "'2025-03-06 08:30:15.9995'::timestamp", "'2025-03-06 08:30:15.0005'::timestamp",
+          "'2025-03-06 00:00:00'::timestamp", "'infinity'::timestamp",
+          "'0044-03-15 10:00:00 BC'::timestamp", "'2025-03-06 08:30:15+02'::timestamptz",
           "'08:30:15'::time", "'\\x00ff'::bytea", "'{1,2}'::int[]", "null::numeric",
           "null::timestamp",
           // Around daylight-saving changes when run with TZ=America/Sao_Paulo
@@ -387,21 +390,25 @@ void TestDataSetDb::readerGivesTheDriversValues() {
     QVERIFY(driver.next());
     const QVariant expected = driver.isNull(0) ? QVariant() : driver.value(0);
 
-    TDataSet ds;
-    ds.setSql(sql);
-    ds.open();
-    // Read before the row is (a column over every row) and once it is.
-    const QVariant unread = ds.columnValues("V").value(0);
-    const QVariant read = ds.valueAt(0, 0);
-    for (const QVariant& value : {unread, read}) {
-        QCOMPARE(value.typeId(), expected.typeId());
-        if (expected.typeId() == QMetaType::Double && qIsNaN(expected.toDouble()))
-            QVERIFY(qIsNaN(value.toDouble()));
-        else
-            QCOMPARE(value, expected);
-        if (expected.typeId() == QMetaType::QDateTime) {
-            QCOMPARE(value.toDateTime().date(), expected.toDateTime().date());
-            QCOMPARE(value.toDateTime().time(), expected.toDateTime().time());
+    // Alone the column is read straight from libpq; beside a column only the
+    // driver reads, the whole statement goes through the driver.
+    for (const QString& statement : {sql, sql + ", ''::bytea AS through_driver"}) {
+        TDataSet ds;
+        ds.setSql(statement);
+        ds.open();
+        // Read before the row is (a column over every row) and once it is.
+        const QVariant unread = ds.columnValues("V").value(0);
+        const QVariant read = ds.valueAt(0, 0);
+        for (const QVariant& value : {unread, read}) {
+            QCOMPARE(value.typeId(), expected.typeId());
+            if (expected.typeId() == QMetaType::Double && qIsNaN(expected.toDouble()))
+                QVERIFY(qIsNaN(value.toDouble()));
+            else
+                QCOMPARE(value, expected);
+            if (expected.typeId() == QMetaType::QDateTime) {
+                QCOMPARE(value.toDateTime().date(), expected.toDateTime().date());
+                QCOMPARE(value.toDateTime().time(), expected.toDateTime().time());
+            }
         }
     }
 }
