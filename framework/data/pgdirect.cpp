@@ -17,11 +17,6 @@
 
 namespace {
 
-struct ResultFree {
-    void operator()(PGresult* result) const { PQclear(result); }
-};
-using Result = std::unique_ptr<PGresult, ResultFree>;
-
 // The driver's wording of a refusal: the server's message and its SQLSTATE.
 QString refusalText(PGconn* conn, const PGresult* result) {
     QString text = QString::fromUtf8(result ? PQresultErrorMessage(result) : PQerrorMessage(conn));
@@ -30,8 +25,8 @@ QString refusalText(PGconn* conn, const PGresult* result) {
     return text.trimmed();
 }
 
-Result expect(PGconn* conn, PGresult* raw, ExecStatusType status) {
-    Result result(raw);
+PgResult expect(PGconn* conn, PGresult* raw, ExecStatusType status) {
+    PgResult result(raw);
     if (!result || PQresultStatus(result.get()) != status)
         throw EDatabaseError(refusalText(conn, result.get()));
     return result;
@@ -96,7 +91,7 @@ std::shared_ptr<PgPacket> runQueryDirectly(const QSqlDatabase& db, const QString
     const int count = int(values.size());
     expect(conn, PQprepare(conn, "", parsed.text.toUtf8().constData(), count, nullptr),
            PGRES_COMMAND_OK);
-    const Result description = expect(conn, PQdescribePrepared(conn, ""), PGRES_COMMAND_OK);
+    const PgResult description = expect(conn, PQdescribePrepared(conn, ""), PGRES_COMMAND_OK);
     const QSql::NumericalPrecisionPolicy policy = db.driver()->numericalPrecisionPolicy();
     const int columns = PQnfields(description.get());
     if (columns == 0)
@@ -118,8 +113,8 @@ std::shared_ptr<PgPacket> runQueryDirectly(const QSqlDatabase& db, const QString
         texts[size_t(i)] = std::move(*text);
         pointers[size_t(i)] = texts[size_t(i)].constData();
     }
-    const Result rows =
+    PgResult rows =
         expect(conn, PQexecPrepared(conn, "", count, pointers.data(), nullptr, nullptr, 0),
                PGRES_TUPLES_OK);
-    return PgPacket::take(rows.get(), policy);
+    return PgPacket::take(std::move(rows), policy);
 }

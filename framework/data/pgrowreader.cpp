@@ -29,9 +29,7 @@ struct Column {
     // The QMetaType id of the driver's values.
     int driverType = QMetaType::UnknownType;
     Parser parser = Parser::Driver;
-    // Text and timestamps are converted when a row is read.
-    bool deferred = false;
-    // Position among the row's parsed or deferred cells.
+    // Position among the row's cells read through the driver.
     int slot = 0;
 };
 
@@ -191,56 +189,6 @@ bool readTimestamp(const char* text, int length, LocalOffsets& offsets, QDate& d
     return true;
 }
 
-// One cell parsed as the packet is taken; false when oddCell must read it.
-bool readCell(Parser parser, const char* text, int length, QVariant& value) {
-    switch (parser) {
-    case Parser::Bool:
-        value = QVariant(text[0] == 't');
-        return true;
-    case Parser::Int: {
-        int v = 0;
-        if (!parseWhole(text, length, v))
-            return false;
-        value = QVariant(v);
-        return true;
-    }
-    case Parser::Int8:
-        if (text[0] == '-') {
-            qlonglong v = 0;
-            if (!parseWhole(text, length, v))
-                return false;
-            value = QVariant(v);
-        } else {
-            qulonglong v = 0;
-            if (!parseWhole(text, length, v))
-                return false;
-            value = QVariant(v);
-        }
-        return true;
-    case Parser::Double: {
-        double v = 0;
-        // NaN and the infinities are spelt differently: left to oddCell.
-        if (length == 0 || !std::isdigit(static_cast<unsigned char>(text[length - 1])) ||
-            !parseWhole(text, length, v))
-            return false;
-        value = QVariant(v);
-        return true;
-    }
-    case Parser::Date: {
-        QDate date;
-        if (length != 10 || !parseDate(text, date))
-            return false;
-        value = QVariant(date);
-        return true;
-    }
-    case Parser::Text:
-    case Parser::Timestamp:
-    case Parser::Driver:
-        return false;
-    }
-    return false;
-}
-
 // A cell of one of our types that its parser leaves (NaN and the infinities,
 // infinite or BC dates, years past 9999, fractions of a second, an hour local
 // time skips or repeats), read the way the driver reads it: Qt's ISO forms,
@@ -267,6 +215,58 @@ QVariant oddCell(Parser parser, const char* text) {
     }
 }
 
+// One cell by its column's parser, what that parser leaves by oddCell.
+QVariant readCell(Parser parser, const char* text, int length, LocalOffsets& offsets) {
+    switch (parser) {
+    case Parser::Bool:
+        return QVariant(text[0] == 't');
+    case Parser::Int: {
+        int v = 0;
+        if (parseWhole(text, length, v))
+            return QVariant(v);
+        break;
+    }
+    case Parser::Int8:
+        if (text[0] == '-') {
+            qlonglong v = 0;
+            if (parseWhole(text, length, v))
+                return QVariant(v);
+        } else {
+            qulonglong v = 0;
+            if (parseWhole(text, length, v))
+                return QVariant(v);
+        }
+        break;
+    case Parser::Double: {
+        double v = 0;
+        // NaN and the infinities are spelt differently: left to oddCell.
+        if (length > 0 && std::isdigit(static_cast<unsigned char>(text[length - 1])) &&
+            parseWhole(text, length, v))
+            return QVariant(v);
+        break;
+    }
+    case Parser::Date: {
+        QDate date;
+        if (length == 10 && parseDate(text, date))
+            return QVariant(date);
+        break;
+    }
+    case Parser::Text:
+        return QString::fromUtf8(text, length);
+    case Parser::Timestamp: {
+        QDate date;
+        QTime time;
+        int offset = 0;
+        if (readTimestamp(text, length, offsets, date, time, offset))
+            return QDateTime(date, time, Qt::OffsetFromUTC, offset);
+        break;
+    }
+    case Parser::Driver:
+        break;
+    }
+    return oddCell(parser, text);
+}
+
 const PGresult* libpqResult(QSqlQuery& query) {
     if (query.isForwardOnly() || !query.result())
         return nullptr;
@@ -283,7 +283,16 @@ const PGresult* libpqResult(QSqlQuery& query) {
 
 using namespace pgrow;
 
-PgPacket::PgPacket() = default;
+PgPacket::PgPacket(PgResult result, std::vector<Column> columns)
+    : m_result(std::move(result))
+    , m_columns(std::move(columns))
+    , m_offsets(std::make_unique<LocalOffsets>()) {
+    for (Column& column : m_columns) {
+        if (column.parser == Parser::Driver)
+            column.slot = m_driverPerRow++;
+    }
+}
+
 PgPacket::~PgPacket() = default;
 
 std::shared_ptr<PgPacket> PgPacket::take(QSqlQuery& query, const QSqlRecord& record) {
@@ -300,26 +309,38 @@ std::shared_ptr<PgPacket> PgPacket::take(QSqlQuery& query, const QSqlRecord& rec
             parserFor(PQftype(result, c), column.driverType, query.numericalPrecisionPolicy());
         columns.push_back(column);
     }
-    return read(result, std::move(columns), [&query](int row, int column) {
-        if (query.at() != row)
-            query.seek(row);
-        return query.value(column);
-    });
+    // The query's result goes with the query.
+    PgResult copy(PQcopyResult(result, PG_COPYRES_ATTRS | PG_COPYRES_TUPLES));
+    if (!copy)
+        throw std::bad_alloc();
+    std::shared_ptr<PgPacket> packet(new PgPacket(std::move(copy), std::move(columns)));
+    PgPacket& p = *packet;
+    if (p.m_driverPerRow == 0)
+        return packet;
+    p.m_driverValues.resize(size_t(p.rowCount()) * size_t(p.m_driverPerRow));
+    for (int r = 0; r < p.rowCount(); ++r) {
+        query.seek(r);
+        for (const Column& column : p.m_columns) {
+            if (column.parser == Parser::Driver && !PQgetisnull(result, r, column.index))
+                p.m_driverValues[size_t(r) * size_t(p.m_driverPerRow) + size_t(column.slot)] =
+                    query.value(column.index);
+        }
+    }
+    return packet;
 }
 
-std::shared_ptr<PgPacket> PgPacket::take(const PGresult* result,
-                                         QSql::NumericalPrecisionPolicy policy) {
+std::shared_ptr<PgPacket> PgPacket::take(PgResult result, QSql::NumericalPrecisionPolicy policy) {
     std::vector<Column> columns;
-    for (int c = 0; c < PQnfields(result); ++c) {
+    for (int c = 0; c < PQnfields(result.get()); ++c) {
         Column column;
         column.index = c;
-        column.name = QString::fromUtf8(PQfname(result, c));
-        column.driverType = driverTypeOf(PQftype(result, c));
-        column.parser = parserFor(PQftype(result, c), column.driverType, policy);
+        column.name = QString::fromUtf8(PQfname(result.get(), c));
+        column.driverType = driverTypeOf(PQftype(result.get(), c));
+        column.parser = parserFor(PQftype(result.get(), c), column.driverType, policy);
         Q_ASSERT(column.parser != Parser::Driver);
         columns.push_back(column);
     }
-    return read(result, std::move(columns), [](int, int) { return QVariant(); });
+    return std::shared_ptr<PgPacket>(new PgPacket(std::move(result), std::move(columns)));
 }
 
 bool PgPacket::reads(Oid type, QSql::NumericalPrecisionPolicy policy) {
@@ -328,98 +349,27 @@ bool PgPacket::reads(Oid type, QSql::NumericalPrecisionPolicy policy) {
            parserFor(type, driverType, policy) != Parser::Driver;
 }
 
-std::shared_ptr<PgPacket>
-PgPacket::read(const PGresult* result, std::vector<Column> columns,
-               const std::function<QVariant(int row, int column)>& driverValue) {
-    std::shared_ptr<PgPacket> packet(new PgPacket);
-    PgPacket& p = *packet;
-    p.m_rows = PQntuples(result);
-    p.m_offsets = std::make_unique<LocalOffsets>();
-    p.m_columns = std::move(columns);
-    for (Column& column : p.m_columns) {
-        p.m_names << column.name;
-        column.deferred = column.parser == Parser::Text || column.parser == Parser::Timestamp;
-        column.slot = column.deferred ? p.m_deferredPerRow++ : p.m_parsedPerRow++;
-    }
-    p.m_parsed.resize(size_t(p.m_rows) * size_t(p.m_parsedPerRow));
-    p.m_raw.resize(size_t(p.m_rows) * size_t(p.m_deferredPerRow));
-    qsizetype bytes = 0;
-    for (int r = 0; r < p.m_rows; ++r) {
-        for (const Column& column : p.m_columns) {
-            if (column.deferred)
-                bytes += PQgetlength(result, r, column.index);
-        }
-    }
-    p.m_text.reserve(bytes);
-
-    const int columnCount = p.columnCount();
-    QDate date;
-    QTime time;
-    int offset = 0;
-    for (int r = 0; r < p.m_rows; ++r) {
-        for (const Column& column : p.m_columns) {
-            const int c = column.index;
-            const bool null = PQgetisnull(result, r, c);
-            const char* text = PQgetvalue(result, r, c);
-            const int length = PQgetlength(result, r, c);
-            if (!column.deferred) {
-                if (null)
-                    continue;
-                QVariant& value =
-                    p.m_parsed[size_t(r) * size_t(p.m_parsedPerRow) + size_t(column.slot)];
-                if (column.parser == Parser::Driver)
-                    value = driverValue(r, c);
-                else if (!readCell(column.parser, text, length, value))
-                    value = oddCell(column.parser, text);
-                continue;
-            }
-            RawCell& raw = p.m_raw[size_t(r) * size_t(p.m_deferredPerRow) + size_t(column.slot)];
-            if (null) {
-                raw.length = kNull;
-            } else if (column.parser == Parser::Timestamp &&
-                       !readTimestamp(text, length, *p.m_offsets, date, time, offset)) {
-                raw.length = kKept;
-                p.m_keptValues.insert(qint64(r) * columnCount + c, oddCell(column.parser, text));
-            } else {
-                raw.offset = p.m_text.size();
-                raw.length = length;
-                p.m_text.append(text, length);
-            }
-        }
-    }
-    return packet;
-}
-
 int PgPacket::columnCount() const {
     return int(m_columns.size());
+}
+
+QString PgPacket::columnName(int column) const {
+    return m_columns[size_t(column)].name;
 }
 
 QMetaType PgPacket::columnType(int column) const {
     return QMetaType(m_columns[size_t(column)].driverType);
 }
 
-QVariant PgPacket::deferredValue(int row, const Column& column) {
-    const RawCell& raw = m_raw[size_t(row) * size_t(m_deferredPerRow) + size_t(column.slot)];
-    if (raw.length == kNull)
-        return QVariant();
-    if (raw.length == kKept)
-        return m_keptValues.value(qint64(row) * columnCount() + column.index);
-    const char* text = m_text.constData() + raw.offset;
-    if (column.parser == Parser::Text)
-        return QString::fromUtf8(text, raw.length);
-    QDate date;
-    QTime time;
-    int offset = 0;
-    // Read once already as the packet was taken.
-    readTimestamp(text, raw.length, *m_offsets, date, time, offset);
-    return QDateTime(date, time, Qt::OffsetFromUTC, offset);
-}
-
 QVariant PgPacket::value(int row, int column) {
     const Column& c = m_columns[size_t(column)];
-    if (c.deferred)
-        return deferredValue(row, c);
-    return m_parsed[size_t(row) * size_t(m_parsedPerRow) + size_t(c.slot)];
+    if (c.parser == Parser::Driver)
+        return m_driverValues[size_t(row) * size_t(m_driverPerRow) + size_t(c.slot)];
+    const PGresult* result = m_result.get();
+    if (PQgetisnull(result, row, c.index))
+        return QVariant();
+    return readCell(c.parser, PQgetvalue(result, row, c.index), PQgetlength(result, row, c.index),
+                    *m_offsets);
 }
 
 std::vector<QVariant> PgPacket::rowValues(int row) {
