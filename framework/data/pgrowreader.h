@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QMetaType>
-#include <QStringList>
+#include <QString>
 #include <QVariant>
 
 #include <QtSql/qtsqlglobal.h>
