@@ -5,13 +5,13 @@
 //   bench_dataset [rows [repetitions]]
 #include "framework/data/dataset.h"
 #include "framework/data/datasetmodel.h"
+#include "framework/data/libpqhandle.h"
 
 #include "testdatabase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -38,8 +38,7 @@ QByteArray loadAverage() {
 // The same rows read with libpq alone on the session's handle: the statement
 // and every cell's text, nothing converted (the least any reader can cost).
 double libpqFloor(const QSqlDatabase& db, const QByteArray& statement) {
-    const QVariant handle = db.driver()->handle();
-    auto* conn = *static_cast<PGconn* const*>(handle.data());
+    PGconn* conn = libpqConnection(db.driver());
     QElapsedTimer timer;
     timer.start();
     PGresult* result = PQexec(conn, statement.constData());

@@ -24,7 +24,6 @@ using namespace pgtype;
 enum class Parser { Bool, Int, Int8, Double, Text, Date, Timestamp, Driver };
 
 struct Column {
-    int index = 0;
     QString name;
     // The QMetaType id of the driver's values.
     int driverType = QMetaType::UnknownType;
@@ -302,7 +301,6 @@ std::shared_ptr<PgPacket> PgPacket::take(QSqlQuery& query, const QSqlRecord& rec
     std::vector<Column> columns;
     for (int c = 0; c < record.count(); ++c) {
         Column column;
-        column.index = c;
         column.name = record.fieldName(c);
         column.driverType = record.field(c).metaType().id();
         column.parser =
@@ -320,10 +318,11 @@ std::shared_ptr<PgPacket> PgPacket::take(QSqlQuery& query, const QSqlRecord& rec
     p.m_driverValues.resize(size_t(p.rowCount()) * size_t(p.m_driverPerRow));
     for (int r = 0; r < p.rowCount(); ++r) {
         query.seek(r);
-        for (const Column& column : p.m_columns) {
-            if (column.parser == Parser::Driver && !PQgetisnull(result, r, column.index))
+        for (int c = 0; c < p.columnCount(); ++c) {
+            const Column& column = p.m_columns[size_t(c)];
+            if (column.parser == Parser::Driver && !PQgetisnull(result, r, c))
                 p.m_driverValues[size_t(r) * size_t(p.m_driverPerRow) + size_t(column.slot)] =
-                    query.value(column.index);
+                    query.value(c);
         }
     }
     return packet;
@@ -333,7 +332,6 @@ std::shared_ptr<PgPacket> PgPacket::take(PgResult result, QSql::NumericalPrecisi
     std::vector<Column> columns;
     for (int c = 0; c < PQnfields(result.get()); ++c) {
         Column column;
-        column.index = c;
         column.name = QString::fromUtf8(PQfname(result.get(), c));
         column.driverType = driverTypeOf(PQftype(result.get(), c));
         column.parser = parserFor(PQftype(result.get(), c), column.driverType, policy);
@@ -366,9 +364,9 @@ QVariant PgPacket::value(int row, int column) {
     if (c.parser == Parser::Driver)
         return m_driverValues[size_t(row) * size_t(m_driverPerRow) + size_t(c.slot)];
     const PGresult* result = m_result.get();
-    if (PQgetisnull(result, row, c.index))
+    if (PQgetisnull(result, row, column))
         return QVariant();
-    return readCell(c.parser, PQgetvalue(result, row, c.index), PQgetlength(result, row, c.index),
+    return readCell(c.parser, PQgetvalue(result, row, column), PQgetlength(result, row, column),
                     *m_offsets);
 }
 
